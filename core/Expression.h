@@ -1,0 +1,20 @@
+// Expression evaluator: integers, floats, symbols, two operator levels and built-in functions.
+#pragma once
+
+#include <cstdint>
+
+#include "Zoviv.h"
+
+namespace zoviv {
+
+/// Rounds to the nearest integer, halves as the run's Rounding says.
+double RoundNearest(const TAsmState& s, double x);
+
+/// Evaluates one operand from Pos; `terminator` may end it besides ',', ';' and the line end
+/// (0 for none). Leaves Pos at the start of the ending token; sets ErrorText on failure.
+TValue EvalExpression(TAsmState& s, char terminator);
+
+/// EvalExpression with a float result rounded to an integer.
+std::int32_t EvalInteger(TAsmState& s, char terminator);
+
+}  // namespace zoviv

@@ -1,0 +1,162 @@
+#include "Listing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zoviv {
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+void AppendHex4(std::string& out, std::uint32_t v) {
+  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 15];
+}
+
+void AppendSegAddr(std::string& out, const TAsmState& s, std::uint32_t offset) {
+  if (s.Segment == SegCode) {
+    out += "CODE ";
+    AppendHex4(out, (s.CodePC + offset) & 0xFFFF);
+  } else if (s.Segment == SegRam) {
+    out += "RAM  ";
+    AppendHex4(out, (s.RamPC + offset) & 0xFFFF);
+  } else {
+    out += "     0000";
+  }
+}
+
+void AppendLineField(std::string& out, const TAsmState& s) {
+  char field[16];
+  const int len = std::snprintf(field, sizeof field, "%7d", s.LineNo);
+  if (s.IncludeDepth > 0) field[0] = '+';
+  out.append(field, static_cast<std::size_t>(len));
+}
+
+void AppendBinary(std::string& out, std::uint16_t value, std::uint8_t core) {
+  const std::size_t blanks = core == CORE12 ? 4 : core == CORE14 ? 2 : 0;
+  const std::size_t start = out.size();
+  for (int bit = 15; bit >= 0; --bit) {
+    out += ((value >> bit) & 1) ? '1' : '0';
+    if (bit % 4 == 0 && bit > 0) out += ' ';
+  }
+  for (std::size_t i = 0; i < blanks; ++i) out[start + i] = ' ';
+}
+
+// Cuts a listing text to its limit and hands it to the host.
+void Emit(TAsmState& s, std::string& text) {
+  if (text.size() > kMaxListLine) text.resize(kMaxListLine);
+  s.Host->WriteList(text);
+}
+
+void WriteCodeLines(TAsmState& s, std::string& text) {
+  AppendSegAddr(text, s, 0);
+  text += "  ";
+  AppendBinary(text, s.LineWords[0], s.Core);
+  text += ' ';
+  AppendLineField(text, s);
+  text += "  ";
+  text += s.Line;
+  text += "\r\n";
+  Emit(s, text);
+  for (std::uint32_t k = 1; k < s.LineCodeWords && k < s.LineWords.size(); ++k) {
+    text.clear();
+    AppendSegAddr(text, s, k);
+    text += "  ";
+    AppendBinary(text, s.LineWords[k], s.Core);
+    text += ' ';
+    AppendLineField(text, s);
+    text += "\r\n";
+    Emit(s, text);
+  }
+}
+
+}  // namespace
+
+std::string BinaryWord(std::uint16_t value, std::uint8_t core) {
+  std::string out;
+  AppendBinary(out, value, core);
+  return out;
+}
+
+std::string ListFloat(double value) {
+  if (!std::isfinite(value)) return std::string(value < 0 ? "-" : " ") + (std::isnan(value) ? "NAN" : "INF");
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14E", std::fabs(value));
+  const char* e = std::strchr(buf, 'E');
+  const int exponent = std::atoi(e + 1);
+  std::string out(1, std::signbit(value) ? '-' : ' ');
+  out.append(buf, static_cast<std::size_t>(e - buf));
+  char exp[16];
+  std::snprintf(exp, sizeof exp, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  out += exp;
+  return out;
+}
+
+void WriteListingLine(TAsmState& s) {
+  std::string& text = s.ListBuf;
+  text.clear();
+  if (s.ListMode == ListCode) {
+    WriteCodeLines(s, text);
+  } else {
+    switch (s.ListMode) {
+      case ListValue:
+        if (s.NewSymbol.ValueType == VtFloat) {
+          text += "       =";
+          text += ListFloat(s.NewSymbol.FloatValue);
+        } else {
+          text += "       = ";
+          AppendHex4(text, static_cast<std::uint32_t>(s.NewSymbol.IntValue) & 0xFFFF);
+        }
+        break;
+      case ListAddress:
+        AppendSegAddr(text, s, 0);
+        text += "  ";
+        break;
+      case ListBit:
+        text += "       = ";
+        AppendHex4(text, static_cast<std::uint32_t>(s.NewSymbol.IntValue) & 0xFFFF);
+        text += '.';
+        text += kDigits[s.NewSymbol.BitNo & 15];
+        break;
+      default:
+        text += ' ';
+    }
+    if (text.size() < 31) text.append(31 - text.size(), ' ');
+    AppendLineField(text, s);
+    text += "  ";
+    text += s.Line;
+    text += "\r\n";
+    Emit(s, text);
+  }
+  if (!s.ErrorText.empty()) {
+    text.assign("*** Fehler:          ");
+    text += s.ErrorText;
+    if (text.size() > 101) text.resize(101);
+    s.Host->WriteList(text);
+  }
+}
+
+void WriteSymbolList(TAsmState& s) {
+  if (!s.AddressListRequested) return;
+  static constexpr const char* kKinds[] = {"CSEG ", "RAM  ", "EQU  ", "BIT  "};
+  s.Host->WriteList("Symbol-Liste:\r\n");
+  std::string text;
+  for (const TSymbol* sym = s.Symbols.Head; sym; sym = sym->Next) {
+    text.assign(sym->Name);
+    if (text.size() < static_cast<std::size_t>(s.MaxNameLen)) text.append(static_cast<std::size_t>(s.MaxNameLen) - text.size(), ' ');
+    text += " = ";
+    if (sym->Kind < 4) text += kKinds[sym->Kind];
+    AppendHex4(text, static_cast<std::uint32_t>(sym->IntValue) & 0xFFFF);
+    text += 'H';
+    if (sym->ValueType & 2) {
+      text += '.';
+      text += kDigits[sym->BitNo & 15];
+    }
+    if (text.size() < 14) text.append(14 - text.size(), ' ');
+    text += "\r\n";
+    s.Host->WriteList(text);
+  }
+}
+
+}  // namespace zoviv

@@ -1,0 +1,51 @@
+// Source scanner: blanks, tokens, number and character literals, raw operand text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Zoviv.h"
+
+namespace zoviv {
+
+/// True for the characters below 21h.
+inline bool IsBlank(char c) { return static_cast<unsigned char>(c) < 0x21; }
+
+/// True for characters that may begin a token: digits, letters, underscore, Ä Ö Ü ä ö ü.
+bool IsTokenStart(char c);
+
+/// True for characters that may continue a token: start characters, point and ß.
+bool IsTokenContinue(char c);
+
+/// Advances Pos over blanks.
+void SkipBlanks(TAsmState& s);
+
+/// The first non-blank character at or after Pos, or 0 at the end of the line; Pos stays.
+char PeekChar(const TAsmState& s);
+
+/// The character at Pos (blank or not), advancing Pos; 0 at the end of the line.
+char NextChar(TAsmState& s);
+
+/// Moves Pos past the next `ch`, or two columns past the end of the line when there is none.
+void SkipPast(TAsmState& s, char ch);
+
+/// Reads the next token into Token (empty at the end of the line) and sets TokenStart.
+void ScanToken(TAsmState& s);
+
+/// True when Token equals the upper-case keyword, letters a-z folded.
+bool TokenIs(const TAsmState& s, std::string_view keyword);
+
+/// Upper-cases the letters a-z in place; umlauts and everything else stay.
+void UpperCaseText(std::string& text);
+
+/// Reads raw operand text from Pos up to a comma, semicolon or the end of the line.
+std::string ReadOperandText(TAsmState& s, std::size_t maxLen);
+
+/// Converts Token (and for B'...' the text after it) as a number literal, then reads the next token.
+/// Sets ErrorText on failure.
+void ReadNumber(TAsmState& s, TValue& v);
+
+/// With Token an apostrophe: reads the character literal after it, then the next token.
+void ReadCharLiteral(TAsmState& s, TValue& v);
+
+}  // namespace zoviv

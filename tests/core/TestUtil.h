@@ -1,0 +1,40 @@
+// Helpers shared by the core tests: assemble sources in memory and read results as UTF-8.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "MemoryHost.h"
+#include "TextCodec.h"
+#include "Zoviv.h"
+
+namespace zoviv::test {
+
+/// Converts a UTF-8 test literal to the core's Windows-1252.
+inline std::string Cp(std::string_view utf8) {
+  std::string out;
+  Utf8ToCp1252(utf8, out);
+  return out;
+}
+
+/// The run's error text as UTF-8.
+inline std::string Error(const AsmRun& run) { return Cp1252ToUtf8(run.state.ErrorText); }
+
+/// Assembles `main` (UTF-8, converted to Windows-1252) with optional include files.
+inline std::unique_ptr<AsmRun> Assemble(std::string_view main,
+                                        std::initializer_list<std::pair<const char*, std::string_view>> includes = {},
+                                        TRounding rounding = TRounding::HalfAwayFromZero) {
+  auto run = std::make_unique<AsmRun>();
+  run->state.Rounding = rounding;
+  run->host.AddFile("main.pic", Cp(main));
+  for (const auto& [name, text] : includes) run->host.AddFile(name, Cp(text));
+  RunBothPasses(*run);
+  return run;
+}
+
+/// The words of the data records of a HEX text, from the start address on, as "XXXX" groups joined by blanks.
+std::string HexWords(const std::string& hex);
+
+}  // namespace zoviv::test
