@@ -35,6 +35,10 @@ inline constexpr std::string_view BezeichnerPrefix    = "Bezeichner \"";
 inline constexpr std::string_view NichtBekanntSuffix  = "\" ist nicht bekannt";
 inline constexpr std::string_view WederIntNochFloat   = "der Bezeichner ist weder INT noch FLOAT!";
 inline constexpr std::string_view EndeErwartet        = "Ende des Ausdruckes erwartet";
+inline constexpr std::string_view DivisionDurchNull   = "Division durch Null";
+inline constexpr std::string_view DivisionUeberlauf   = "Ergebnis der Division passt nicht in 32 Bit";
+inline constexpr std::string_view FloatUeberlauf      = "Gleitkomma-\xDC" "berlauf";
+inline constexpr std::string_view FloatZuGross        = "Gleitkommazahl passt nicht in 32 Bit";
 
 // Directives
 inline constexpr std::string_view NurCodeOderRam      = "falsches Argument: nur CODE oder RAM erlaubt";
