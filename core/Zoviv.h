@@ -8,7 +8,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zoviv {
@@ -50,11 +49,17 @@ struct TSymbol {
   double FloatValue = 0.0;
 };
 
+/// One slot of the symbol index: the name's hash and its record (none = free).
+struct TSymbolSlot {
+  std::uint64_t Hash = 0;
+  TSymbol* Symbol = nullptr;
+};
+
 /// The symbol table: a newest-first list (the order of the symbol list) with a hash index.
 struct TSymbolTable {
   TSymbol* Head = nullptr;  ///< newest symbol
   std::deque<TSymbol> Store;
-  std::unordered_map<std::string_view, TSymbol*> Index;
+  std::vector<TSymbolSlot> Slots;  ///< open addressing, power-of-two size, at most half full
 };
 
 /// The pending Intel HEX data record.
