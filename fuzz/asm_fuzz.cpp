@@ -1,0 +1,45 @@
+// libFuzzer target: one source text through both passes, in both rounding modes.
+// Every INCLUDE name is served with the same text, so nesting and its limit get exercised too.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "MemoryHost.h"
+
+namespace {
+
+class SelfIncludingHost : public zoviv::MemoryHost {
+ public:
+  explicit SelfIncludingHost(std::string text) : text_(std::move(text)) { AddFile("main.pic", text_); }
+  bool OpenInclude(zoviv::TAsmState& s, std::string_view name, int lineNo) override {
+    AddFile(std::string(name), text_);
+    return MemoryHost::OpenInclude(s, name, lineNo);
+  }
+
+ private:
+  std::string text_;
+};
+
+void Run(const std::string& text, zoviv::TRounding rounding, bool listing) {
+  zoviv::TAsmState state;
+  SelfIncludingHost host(text);
+  state.Host = &host;
+  state.Rounding = rounding;
+  state.AddressListRequested = true;
+  if (zoviv::Pass1(state) && zoviv::Pass2(state, listing, true)) {
+    // A finished HEX file always ends with the end record.
+    if (host.hex.size() < 13 || host.hex.compare(host.hex.size() - 13, 13, ":00000001FF\r\n") != 0) __builtin_trap();
+  }
+  if (state.ErrorText.size() > zoviv::kMaxErrorText) __builtin_trap();
+  zoviv::WriteSymbolList(state);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 64 * 1024) return 0;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  Run(text, zoviv::TRounding::HalfAwayFromZero, true);
+  Run(text, zoviv::TRounding::HalfEven, false);
+  return 0;
+}
