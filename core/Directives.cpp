@@ -1,19 +1,259 @@
-#include "AsmError.h"
 #include "Directives.h"
 
-namespace zoviv {
+#include <cstdint>
 
-void DirBitDefine(TAsmState& s) { SetError(s, "DirBitDefine: noch nicht gebaut"); }
-void DirBitList(TAsmState& s) { SetError(s, "DirBitList: noch nicht gebaut"); }
-void DirCoreSelect(TAsmState& s) { SetError(s, "DirCoreSelect: noch nicht gebaut"); }
-void DirDataCount(TAsmState& s) { SetError(s, "DirDataCount: noch nicht gebaut"); }
-void DirDataEmit(TAsmState& s) { SetError(s, "DirDataEmit: noch nicht gebaut"); }
-void DirDsCount(TAsmState& s) { SetError(s, "DirDsCount: noch nicht gebaut"); }
-void DirDsList(TAsmState& s) { SetError(s, "DirDsList: noch nicht gebaut"); }
-void DirEnd(TAsmState& s) { SetError(s, "DirEnd: noch nicht gebaut"); }
-void DirEquDefine(TAsmState& s) { SetError(s, "DirEquDefine: noch nicht gebaut"); }
-void DirEquList(TAsmState& s) { SetError(s, "DirEquList: noch nicht gebaut"); }
-void DirOrg(TAsmState& s) { SetError(s, "DirOrg: noch nicht gebaut"); }
-void DirSeg(TAsmState& s) { SetError(s, "DirSeg: noch nicht gebaut"); }
+#include "AsmError.h"
+#include "Expression.h"
+#include "Forms.h"
+#include "Messages.h"
+#include "MnemoTable.h"
+#include "Scanner.h"
+#include "Symbols.h"
+
+namespace zoviv {
+namespace {
+
+// One line cannot hold more words than fit below the HEX format's 8000h limit.
+constexpr std::uint32_t kMaxLineWords = 0x8000;
+
+// Highest register address a BIT name may carry under the selected core.
+std::int32_t BitAddressBound(std::uint8_t core) {
+  if (core == CORE12) return 31;
+  if (core == CORE16) return 255;
+  return 127;
+}
+
+bool RequireLabel(TAsmState& s) {
+  if (!s.NewSymbol.Name.empty()) return true;
+  SetError(s, msg::MarkeErwartet);
+  return false;
+}
+
+// Pass 2 of EQU and BIT: the listing shows the value fixed in pass 1.
+void CopyDefinedSymbol(TAsmState& s) {
+  if (!FindSymbol(s, s.NewSymbol.Name)) return;
+  const TSymbol& found = *s.CurSymbol;
+  s.NewSymbol.Kind = found.Kind;
+  s.NewSymbol.ValueType = found.ValueType;
+  s.NewSymbol.BitNo = found.BitNo;
+  s.NewSymbol.IntValue = found.IntValue;
+  s.NewSymbol.FloatValue = found.FloatValue;
+}
+
+// DS in both passes: the reservation goes to the counter of the current segment.
+void Reserve(TAsmState& s) {
+  const auto count = static_cast<std::uint16_t>(EvalInteger(s, 0));
+  if (Failed(s)) return;
+  if (s.Segment == SegCode) {
+    s.LineCodeWords = count;
+    s.LineReservesOnly = true;
+  } else {
+    s.LineRamSize = count;
+  }
+}
+
+// Adds one word to the line; `store` is false in pass 1, which only counts.
+void PutWord(TAsmState& s, std::uint16_t word, bool store) {
+  if (s.LineCodeWords >= kMaxLineWords) {
+    SetError(s, msg::AdresseZuHoch);
+    return;
+  }
+  if (store) {
+    if (s.LineCodeWords >= s.LineWords.size()) s.LineWords.resize(s.LineWords.size() * 2);
+    s.LineWords[s.LineCodeWords] = word;
+  }
+  ++s.LineCodeWords;
+}
+
+// A quoted item: one word per character up to the same quote character; Pos is past the opening quote.
+void DataString(TAsmState& s, char quote, bool store) {
+  for (;;) {
+    if (s.Pos > static_cast<int>(s.Line.size())) {
+      SetError(s, msg::ZeichenketteOhneEnde);
+      return;
+    }
+    const char c = NextChar(s);
+    if (c == quote) return;
+    PutWord(s, static_cast<unsigned char>(c), store);
+    if (Failed(s)) return;
+  }
+}
+
+// Pass 1 steps over an expression token by token, as the evaluator will read it in pass 2,
+// so that commas and semicolons inside character literals or the comment do not split items.
+void SkipExpression(TAsmState& s) {
+  for (;;) {
+    ScanToken(s);
+    if (s.Token.empty()) return;
+    if (s.Token == "," || s.Token == ";") {
+      s.Pos = s.TokenStart;
+      return;
+    }
+    if (s.Token == "'") {
+      NextChar(s);
+      NextChar(s);
+    } else if ((s.Token == "B" || s.Token == "b") && PeekChar(s) == '\'') {
+      SkipPast(s, '\'');
+      ScanToken(s);
+      if (PeekChar(s) == '\'') SkipPast(s, '\'');
+    }
+  }
+}
+
+void DataValue(TAsmState& s) {
+  const std::int32_t v = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  if (v == INT32_MIN || v > 0xFFFF) {
+    SetError(s, msg::WertAusserhalb);
+    return;
+  }
+  PutWord(s, static_cast<std::uint16_t>(v), true);
+}
+
+// One DATA item; pass 1 counts it, pass 2 evaluates and stores it.
+void DataItem(TAsmState& s, bool emit) {
+  SkipBlanks(s);
+  const char first = PeekChar(s);
+  if (first == '"' || first == '\'') {
+    NextChar(s);
+    DataString(s, first, emit);
+  } else if (emit) {
+    DataValue(s);
+  } else {
+    SkipExpression(s);
+    PutWord(s, 0, false);
+  }
+}
+
+// The DATA item loop, shared by both passes so that they count alike.
+void DataItems(TAsmState& s, bool emit) {
+  s.LineCodeWords = 0;
+  const char first = PeekChar(s);
+  if (first == 0 || first == ',' || first == ';') {
+    SetError(s, msg::OperandErwartet);
+    return;
+  }
+  for (;;) {
+    DataItem(s, emit);
+    if (Failed(s) || PeekChar(s) != ',') return;
+    SkipPast(s, ',');
+  }
+}
+
+}  // namespace
+
+void DirBitDefine(TAsmState& s) {
+  CountWords(s);
+  if (Failed(s) || !RequireLabel(s)) return;
+  const std::int32_t address = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  if (address < 0 || address > BitAddressBound(s.Core)) return SetError(s, msg::WertAusserhalb);
+  if (PeekChar(s) != ',') return SetError(s, msg::RichtigBit);
+  SkipPast(s, ',');
+  const std::int32_t bit = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  if (bit < 0 || bit > 7) return SetError(s, msg::WertAusserhalb);
+  s.NewSymbol.IntValue = address;
+  s.NewSymbol.BitNo = static_cast<std::uint8_t>(bit);
+  s.NewSymbol.Kind = KindBit;
+  s.NewSymbol.ValueType = VtBit;
+}
+
+void DirBitList(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  CopyDefinedSymbol(s);
+  s.ListMode = ListBit;
+}
+
+void DirCoreSelect(TAsmState& s) {
+  CountWords(s);
+  if (Failed(s)) return;
+  const std::string_view name = CurrentRow(s).Name;
+  if (name == "CORE12") s.Core = CORE12;
+  else if (name == "CORE14ENH") s.Core = CORE14ENH;
+  else if (name == "CORE16") s.Core = CORE16;
+  else s.Core = CORE14;
+}
+
+void DirDataCount(TAsmState& s) {
+  CountWords(s);
+  if (Failed(s)) return;
+  if (s.Segment != SegCode) return SetError(s, msg::NurImCodeSegment);
+  DataItems(s, false);
+}
+
+void DirDataEmit(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  DataItems(s, true);
+}
+
+void DirDsCount(TAsmState& s) {
+  CountWords(s);
+  if (Failed(s)) return;
+  Reserve(s);
+}
+
+void DirDsList(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  Reserve(s);
+  s.ListMode = ListAddress;
+}
+
+void DirEnd(TAsmState& s) {
+  if (s.IncludeDepth > 0) return SetError(s, msg::EndInInclude);
+  s.Running = false;
+}
+
+void DirEquDefine(TAsmState& s) {
+  CountWords(s);
+  if (Failed(s) || !RequireLabel(s)) return;
+  const TValue v = EvalExpression(s, 0);
+  if (Failed(s)) return;
+  TSymbol& sym = s.NewSymbol;
+  if (v.IsFloat) {
+    const double rounded = RoundNearest(s, v.FloatValue);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) return SetError(s, msg::FloatZuGross);
+    sym.FloatValue = v.FloatValue;
+    sym.IntValue = static_cast<std::int32_t>(rounded);
+    sym.ValueType = VtFloat;
+  } else {
+    sym.IntValue = v.IntValue;
+    sym.FloatValue = v.IntValue;
+    sym.ValueType = VtInt;
+  }
+  sym.Kind = KindEqu;
+}
+
+void DirEquList(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  CopyDefinedSymbol(s);
+  s.ListMode = ListValue;
+}
+
+void DirOrg(TAsmState& s) {
+  CountWords(s);
+  if (Failed(s)) return;
+  const std::int32_t v = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  if (v < 0 || v > 0x213F) return SetError(s, msg::WertAusserhalb);
+  if (s.Segment == SegCode)
+    s.CodePC = static_cast<std::uint16_t>(v & 0x3FFF);
+  else
+    s.RamPC = static_cast<std::uint16_t>(v);
+  s.ListMode = ListAddress;
+}
+
+void DirSeg(TAsmState& s) {
+  s.LineCodeWords = 0;
+  ScanToken(s);
+  if (TokenIs(s, "CODE")) s.Segment = SegCode;
+  else if (TokenIs(s, "RAM")) s.Segment = SegRam;
+  else return SetError(s, msg::NurCodeOderRam);
+  s.ListMode = ListAddress;
+}
 
 }  // namespace zoviv
