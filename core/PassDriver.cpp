@@ -109,6 +109,16 @@ bool ParseAndRun(TAsmState& s, Pass pass) {
   return !Failed(s);
 }
 
+// An INCLUDE has already switched to the new file; its own line is listed where it stands.
+void WriteListingLineAt(TAsmState& s, int lineNo, int depth) {
+  const int nowLine = s.LineNo, nowDepth = s.IncludeDepth;
+  s.LineNo = lineNo;
+  s.IncludeDepth = depth;
+  WriteListingLine(s);
+  s.LineNo = nowLine;
+  s.IncludeDepth = nowDepth;
+}
+
 bool ProcessLine(TAsmState& s, Pass pass) {
   s.NewSymbol.Name.clear();
   s.Mnemonic.clear();
@@ -117,12 +127,13 @@ bool ProcessLine(TAsmState& s, Pass pass) {
   s.LineReservesOnly = false;
   if (pass == Pass::Two) s.ListMode = ListPlain;
 
+  const int lineNo = s.LineNo, depth = s.IncludeDepth;
   const bool ok = ParseAndRun(s, pass);
   if (pass == Pass::One) {
     if (!ok) return false;
     if (!s.NewSymbol.Name.empty() && !InsertSymbol(s)) return false;
   } else {
-    if (s.WithListing) WriteListingLine(s);
+    if (s.WithListing) WriteListingLineAt(s, lineNo, depth);
     if (!ok) return false;
     if (s.WithHex) HexEmitWords(s);
     TrackLineWords(s);

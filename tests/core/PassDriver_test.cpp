@@ -77,6 +77,8 @@ TEST(PassDriver, IncludeFilesContinueTheLineCount) {
   // The listing shows include lines with a "+" in front of their number.
   EXPECT_NE(run->host.list.find("+     1  in1:\r\n"), std::string::npos) << run->host.list;
   EXPECT_NE(run->host.list.find("+     1  deep:\r\n"), std::string::npos);
+  EXPECT_NE(run->host.list.find("      2   INCLUDE five.inc\r\n"), std::string::npos);
+  EXPECT_NE(run->host.list.find("+     5  INCLUDE \"last.inc\"\r\n"), std::string::npos);
   EXPECT_NE(run->host.list.find("      3  ; 3\r\n"), std::string::npos);
   EXPECT_NE(run->host.list.find("      4  after:\r\n"), std::string::npos);
 }
