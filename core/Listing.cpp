@@ -43,9 +43,13 @@ void AppendBinary(std::string& out, std::uint16_t value, std::uint8_t core) {
   for (std::size_t i = 0; i < blanks; ++i) out[start + i] = ' ';
 }
 
-// Cuts a listing text to its limit and hands it to the host.
+// Cuts a listing text to its limit and hands it to the host. A cut line keeps its line end,
+// so that long source lines do not run into the next listing line.
 void Emit(TAsmState& s, std::string& text) {
-  if (text.size() > kMaxListLine) text.resize(kMaxListLine);
+  if (text.size() > kMaxListLine) {
+    text.resize(kMaxListLine - 2);
+    text += "\r\n";
+  }
   s.Host->WriteList(text);
 }
 

@@ -82,7 +82,7 @@ TEST_F(ListingFixture, ValueAddressBitAndPlainLines) {
 TEST_F(ListingFixture, LongLinesAreCutTo128Characters) {
   const std::string text = Write(ListPlain, std::string(100, 'a'));
   EXPECT_EQ(text.size(), 128u);
-  EXPECT_EQ(text.substr(40), std::string(88, 'a')) << "the cut takes the line end with it";
+  EXPECT_EQ(text.substr(40), std::string(86, 'a') + "\r\n") << "a cut line keeps its line end";
 }
 
 TEST_F(ListingFixture, ErrorTextFollowsWithoutLineEnd) {
