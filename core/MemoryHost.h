@@ -19,6 +19,8 @@ class MemoryHost : public TAsmHost {
   void AddFile(const std::string& name, std::string text);
   /// Sets which file is the main source.
   void SetMain(const std::string& name) { main_ = name; }
+  /// Serves `text` under every include name not added before (for fuzzing).
+  void ServeEveryIncludeWith(std::string text) { anyInclude_ = std::move(text); }
 
   bool ReadLine(TAsmState& s) override;
   void RestartSource(TAsmState& s) override;
@@ -42,6 +44,7 @@ class MemoryHost : public TAsmHost {
   };
   std::map<std::string, std::string, std::less<>> files_;
   std::string main_ = "main.pic";
+  std::string anyInclude_;
   Entry stack_[kStackSize];
 };
 

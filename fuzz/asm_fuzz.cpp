@@ -8,21 +8,11 @@
 
 namespace {
 
-class SelfIncludingHost : public zoviv::MemoryHost {
- public:
-  explicit SelfIncludingHost(std::string text) : text_(std::move(text)) { AddFile("main.pic", text_); }
-  bool OpenInclude(zoviv::TAsmState& s, std::string_view name, int lineNo) override {
-    AddFile(std::string(name), text_);
-    return MemoryHost::OpenInclude(s, name, lineNo);
-  }
-
- private:
-  std::string text_;
-};
-
 void Run(const std::string& text, zoviv::TRounding rounding, bool listing) {
   zoviv::TAsmState state;
-  SelfIncludingHost host(text);
+  zoviv::MemoryHost host;
+  host.AddFile("main.pic", text);
+  host.ServeEveryIncludeWith(text);
   state.Host = &host;
   state.Rounding = rounding;
   state.AddressListRequested = true;

@@ -12,18 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EchoHost : public MemoryHost {
- public:
-  explicit EchoHost(std::string text) : text_(std::move(text)) { AddFile("main.pic", text_); }
-  bool OpenInclude(TAsmState& s, std::string_view name, int lineNo) override {
-    AddFile(std::string(name), text_);
-    return MemoryHost::OpenInclude(s, name, lineNo);
-  }
-
- private:
-  std::string text_;
-};
-
 TEST(FuzzRegressions, EveryStoredInputEndsCleanly) {
   const fs::path dir = fs::path(__FILE__).parent_path() / "../../fuzz/regressions";
   ASSERT_TRUE(fs::is_directory(dir));
@@ -34,7 +22,9 @@ TEST(FuzzRegressions, EveryStoredInputEndsCleanly) {
     text << in.rdbuf();
     for (TRounding r : {TRounding::HalfAwayFromZero, TRounding::HalfEven}) {
       TAsmState s;
-      EchoHost host(text.str());
+      MemoryHost host;
+      host.AddFile("main.pic", text.str());
+      host.ServeEveryIncludeWith(text.str());
       s.Host = &host;
       s.Rounding = r;
       const bool ok = Pass1(s) && Pass2(s, true, true);
