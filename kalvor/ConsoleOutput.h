@@ -1,0 +1,23 @@
+// Run texts on standard output, the first error also on standard error.
+#pragma once
+
+#include "Output.h"
+
+namespace kalvor {
+
+/// TOutput for terminals and make: "\r" becomes a line end, nothing waits for the user.
+class TConsoleOutput : public TOutput {
+ public:
+  void Show(std::string_view text) override;
+  /// Writes `FILE:LINE:COLUMN: Fehler: MESSAGE` to standard error.
+  void ReportError(std::string_view file, int line, int column, std::string_view message) override;
+  /// Writes `FILE: Fehler: MESSAGE` to standard error.
+  void ReportFileError(std::string_view file, std::string_view message) override;
+  /// Ends the last line of standard output.
+  void Finish();
+
+ private:
+  bool lineOpen_ = false;
+};
+
+}  // namespace kalvor

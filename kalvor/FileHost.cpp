@@ -1,0 +1,165 @@
+#include "FileHost.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+
+#include "AsmError.h"
+#include "FileNames.h"
+#include "IoText.h"
+#include "Messages.h"
+#include "TextCodec.h"
+
+namespace kalvor {
+namespace {
+
+constexpr std::string_view kNichtDarstellbar = "! Zeichen ist in Windows-1252 nicht darstellbar";
+constexpr std::string_view kLesefehler = "! Lesefehler: ";
+constexpr std::string_view kKannDatei = "! kann Datei \"";
+constexpr std::string_view kNichtLesen = "\" nicht lesen: ";
+
+std::string CauseCp1252(int err) {
+  std::string out;
+  zoviv::Utf8ToCp1252(CauseText(err), out);
+  return out;
+}
+
+// Appends Windows-1252 text as UTF-8 without allocating per call once `out` has grown.
+void AppendAsUtf8(std::string& out, std::string_view cp1252) {
+  static const auto table = [] {
+    std::array<std::string, 256> t;
+    for (int b = 0; b < 256; ++b) t[b] = zoviv::Cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+    return t;
+  }();
+  for (const char c : cp1252) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80)
+      out += c;
+    else
+      out += table[b];
+  }
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+int TFileHost::OpenMain(const std::string& name) {
+  stack_[0].Name = name;
+  const int err = stack_[0].File.Open(name);
+  if (err == 0) Remember(stack_[0].File.Id());
+  return err;
+}
+
+void TFileHost::CloseSources() {
+  for (TQuellFile& f : stack_) f.File.Close();
+}
+
+void TFileHost::Remember(TFileId id) {
+  for (const TFileId& known : sources_)
+    if (known == id) return;
+  sources_.push_back(id);
+}
+
+bool TFileHost::IsSource(const std::string& path) const {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  const TFileId id{st.st_dev, st.st_ino};
+  for (const TFileId& known : sources_)
+    if (known == id) return true;
+  return false;
+}
+
+bool TFileHost::ReadLine(zoviv::TAsmState& s) {
+  TSourceReader& file = stack_[s.IncludeDepth].File;
+  if (!file.IsOpen()) return false;
+  switch (file.ReadLine(s.Line)) {
+    case TLineResult::Line:
+      return true;
+    case TLineResult::End:
+      return false;
+    case TLineResult::BadChar:
+      faultColumn_ = static_cast<int>(s.Line.size()) + 1;
+      zoviv::SetError(s, kNichtDarstellbar);
+      return true;
+    case TLineResult::IoError:
+      zoviv::SetError(s, kLesefehler, CauseCp1252(file.Error()), "");
+      return false;
+  }
+  return false;
+}
+
+void TFileHost::RestartSource(zoviv::TAsmState& s) {
+  // A pass that failed inside include files leaves them open.
+  for (int depth = 1; depth < kStackSize; ++depth) {
+    stack_[depth].File.Close();
+    stack_[depth].Name.clear();
+  }
+  s.IncludeDepth = 0;
+  faultColumn_ = 0;
+  if (!stack_[0].File.IsOpen()) return;
+  if (const int err = stack_[0].File.Rewind()) zoviv::SetError(s, kLesefehler, CauseCp1252(err), "");
+}
+
+bool TFileHost::OpenInclude(zoviv::TAsmState& s, std::string_view name, int lineNo) {
+  if (s.IncludeDepth + 1 >= kStackSize) {
+    zoviv::SetError(s, zoviv::msg::IncludeZuTief);
+    return false;
+  }
+  if (name.empty()) return false;
+  const std::string path = FindCaseVariant(IncludePath(sourceDir_, zoviv::Cp1252ToUtf8(name)));
+  TQuellFile& next = stack_[s.IncludeDepth + 1];
+  const int err = next.File.Open(path);
+  if (err == ENOENT || err == ENOTDIR) return false;  // the core reports "kann Datei ... nicht finden"
+  if (err != 0) {
+    std::string text(kKannDatei);
+    text.append(name).append(kNichtLesen).append(CauseCp1252(err));
+    zoviv::SetError(s, text);
+    return false;
+  }
+  stack_[s.IncludeDepth].ContinueLine = lineNo + 1;
+  next.Name = path;
+  Remember(next.File.Id());
+  ++s.IncludeDepth;
+  return true;
+}
+
+int TFileHost::CloseInclude(zoviv::TAsmState& s) {
+  stack_[s.IncludeDepth].File.Close();
+  stack_[s.IncludeDepth].Name.clear();
+  --s.IncludeDepth;
+  return stack_[s.IncludeDepth].ContinueLine;
+}
+
+void TFileHost::WriteList(std::string_view text) {
+  if (IsAscii(text)) {
+    list_.Write(text);
+    return;
+  }
+  listUtf8_.clear();
+  AppendAsUtf8(listUtf8_, text);
+  list_.Write(listUtf8_);
+}
+
+bool TFileHost::CreateOutputs(const std::string& hexName, const std::string& listName) {
+  return hex_.Create(hexName) && list_.Create(listName);
+}
+
+bool TFileHost::CloseOutputs() {
+  const bool hexOk = hex_.Close();
+  const bool listOk = list_.Close();
+  return hexOk && listOk;
+}
+
+const TOutFile* TFileHost::FailedOutput() const {
+  if (hex_.Error() != 0) return &hex_;
+  if (list_.Error() != 0) return &list_;
+  return nullptr;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,72 @@
+#include "FileNames.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace kalvor {
+namespace {
+
+char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+TFileNames DeriveFileNames(std::string_view source) {
+  TFileNames n;
+  n.SourceName = source;
+  // The last "." of the whole text counts, even one in a directory name: "a.b/prog" gives "a.HEX".
+  const std::size_t dot = source.rfind('.');
+  const std::string_view stem = source.substr(0, dot);
+  n.HexName.assign(stem).append(".HEX");
+  n.ListName.assign(stem).append(".PRN");
+  // A name ending in "." gets no ".PIC": on Linux "prog." is a file of its own, and "prog..PIC"
+  // would be a name nobody means.
+  if (dot == std::string_view::npos) n.SourceName += ".PIC";
+  const std::size_t slash = n.SourceName.rfind('/');
+  if (slash != std::string::npos) n.SourceDir = n.SourceName.substr(0, slash + 1);
+  return n;
+}
+
+std::string IncludePath(std::string_view sourceDir, std::string_view name) {
+  // Quotes are how sources write names with blanks; they are not part of the name.
+  if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front())
+    name = name.substr(1, name.size() - 2);
+  std::string path(name);
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  if (!path.empty() && path.front() == '/') return path;
+  return std::string(sourceDir).append(path);
+}
+
+std::string FindCaseVariant(const std::string& path) {
+  if (Exists(path)) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string_view leaf = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
+  if (!d) return path;
+  std::string found;
+  int matches = 0;
+  while (const dirent* e = ::readdir(d.get())) {
+    if (!SameIgnoringCase(e->d_name, leaf)) continue;
+    found = e->d_name;
+    ++matches;
+  }
+  if (matches != 1) return path;
+  return (slash == std::string::npos ? std::string() : dir) + found;
+}
+
+}  // namespace kalvor

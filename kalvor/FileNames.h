@@ -1,0 +1,28 @@
+// Names of a run's files: HEX and listing names from the source name, include names to paths.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+/// The file names of one run.
+struct TFileNames {
+  std::string SourceName;  ///< the source as given, ".PIC" appended when it has no "."
+  std::string HexName;     ///< up to the last "." of the source name, then ".HEX"
+  std::string ListName;    ///< up to the last "." of the source name, then ".PRN"
+  std::string SourceDir;   ///< up to and including the last "/", empty when there is none
+};
+
+/// Derives all names from the source name as the user gave it.
+TFileNames DeriveFileNames(std::string_view source);
+
+/// The path of an include file named in a source (UTF-8): quotes dropped, "\" taken as "/",
+/// relative names looked up in `sourceDir`.
+std::string IncludePath(std::string_view sourceDir, std::string_view name);
+
+/// `path` itself when it exists; otherwise the one entry of its directory whose name differs only
+/// in letter case (a-z), or `path` unchanged when there is none or more than one.
+std::string FindCaseVariant(const std::string& path);
+
+}  // namespace kalvor

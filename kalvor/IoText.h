@@ -1,0 +1,11 @@
+// German wording of operating-system error causes.
+#pragma once
+
+#include <string>
+
+namespace kalvor {
+
+/// The cause behind an errno value, in German (UTF-8).
+std::string CauseText(int err);
+
+}  // namespace kalvor

@@ -1,0 +1,39 @@
+// A buffered output file that remembers its first failure instead of throwing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+/// An output file written through a 64 KiB buffer; after a failure further text is dropped.
+class TOutFile {
+ public:
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
+  TOutFile() = default;
+  TOutFile(const TOutFile&) = delete;
+  TOutFile& operator=(const TOutFile&) = delete;
+  ~TOutFile() { Close(); }
+
+  /// Creates or truncates `name`; false on failure (see Error).
+  bool Create(const std::string& name);
+  /// Appends text.
+  void Write(std::string_view text);
+  /// Writes what is buffered and closes the file; false when anything failed since Create.
+  bool Close();
+  /// The errno value of the first failure, 0 when there was none.
+  int Error() const { return error_; }
+  /// The name given to Create.
+  const std::string& Name() const { return name_; }
+
+ private:
+  void Flush();
+
+  int fd_ = -1;
+  int error_ = 0;
+  std::string name_;
+  std::string buf_;
+};
+
+}  // namespace kalvor

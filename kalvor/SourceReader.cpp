@@ -1,0 +1,157 @@
+#include "SourceReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "TextCodec.h"
+
+namespace kalvor {
+namespace {
+
+// Length of the UTF-8 sequence a lead byte starts (1 for bytes that cannot start one).
+std::size_t SequenceLength(unsigned char b) {
+  if (b >= 0xF0 && b <= 0xF7) return 4;
+  if (b >= 0xE0) return b <= 0xEF ? 3 : 1;
+  if (b >= 0xC0) return 2;
+  return 1;
+}
+
+// Where a chunk may be cut without splitting a sequence: before an unfinished one at its end.
+std::size_t SafeCut(const char* data, std::size_t n) {
+  for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+    const auto b = static_cast<unsigned char>(data[n - back]);
+    if ((b & 0xC0) == 0x80) continue;
+    return SequenceLength(b) > back ? n - back : n;
+  }
+  return n;
+}
+
+bool HasHighBytes(const char* data, std::size_t n) {
+  unsigned char acc = 0;
+  for (std::size_t i = 0; i < n; ++i) acc |= static_cast<unsigned char>(data[i]);
+  return acc & 0x80;
+}
+
+ssize_t ReadSome(int fd, char* to, std::size_t n) {
+  ssize_t got;
+  do got = ::read(fd, to, n);
+  while (got < 0 && errno == EINTR);
+  return got;
+}
+
+// Reads the whole file once: UTF-8 only when it is valid and actually needs decoding.
+int ScanEncoding(int fd, std::vector<char>& buf, TSourceEncoding& encoding) {
+  std::size_t keep = 0;  // bytes of an unfinished sequence carried to the next chunk
+  bool high = false;
+  for (;;) {
+    const ssize_t got = ReadSome(fd, buf.data() + keep, buf.size() - keep);
+    if (got < 0) return errno;
+    const std::size_t n = keep + static_cast<std::size_t>(got);
+    if (got == 0) {
+      encoding = keep == 0 && high ? TSourceEncoding::Utf8 : TSourceEncoding::Cp1252;
+      return 0;
+    }
+    const std::size_t cut = SafeCut(buf.data(), n);
+    if (!zoviv::IsValidUtf8(std::string_view(buf.data(), cut))) {
+      encoding = TSourceEncoding::Cp1252;
+      return 0;
+    }
+    high = high || HasHighBytes(buf.data(), cut);
+    keep = n - cut;
+    std::memmove(buf.data(), buf.data() + cut, keep);
+  }
+}
+
+}  // namespace
+
+int TSourceReader::Open(const std::string& path) {
+  Close();
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return errno;
+  struct stat st;
+  int err = ::fstat(fd_, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (err == 0) {
+    id_ = {st.st_dev, st.st_ino};
+    if (buf_.empty()) buf_.resize(kChunk + 4);
+    err = ScanEncoding(fd_, buf_, encoding_);
+  }
+  if (err == 0) err = Rewind();
+  if (err != 0) Close();
+  return err;
+}
+
+int TSourceReader::Rewind() {
+  pos_ = end_ = 0;
+  atStart_ = true;
+  pendingCr_ = false;
+  error_ = 0;
+  return ::lseek(fd_, 0, SEEK_SET) < 0 ? errno : 0;
+}
+
+void TSourceReader::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool TSourceReader::Fill() {
+  pos_ = end_ = 0;
+  const ssize_t got = ReadSome(fd_, buf_.data(), kChunk);
+  if (got < 0) error_ = errno;
+  if (got <= 0) return false;
+  end_ = static_cast<std::size_t>(got);
+  if (atStart_ && encoding_ == TSourceEncoding::Utf8 && end_ >= 3 && std::memcmp(buf_.data(), "\xEF\xBB\xBF", 3) == 0)
+    pos_ = 3;
+  atStart_ = false;
+  return true;
+}
+
+TLineResult TSourceReader::Deliver(std::string_view raw, std::string& line) {
+  if (encoding_ == TSourceEncoding::Cp1252) {
+    line.append(raw);
+    return TLineResult::Line;
+  }
+  return zoviv::Utf8ToCp1252(raw, line) == std::string_view::npos ? TLineResult::Line : TLineResult::BadChar;
+}
+
+TLineResult TSourceReader::ReadLine(std::string& line) {
+  carry_.clear();
+  bool started = false;  // bytes of this line were seen (it may still be empty)
+  for (;;) {
+    if (pos_ == end_) {
+      if (Fill()) continue;
+      if (error_ != 0) return TLineResult::IoError;
+      return started ? Deliver(carry_, line) : TLineResult::End;
+    }
+    if (pendingCr_) {
+      pendingCr_ = false;
+      if (buf_[pos_] == '\n') ++pos_;
+      continue;
+    }
+    const char* p = buf_.data() + pos_;
+    const char* e = buf_.data() + end_;
+    const char* t = p;
+    while (t != e && *t != '\n' && *t != '\r') ++t;
+    if (t == e) {
+      carry_.append(p, e);
+      pos_ = end_;
+      started = true;
+      continue;
+    }
+    std::string_view raw(p, static_cast<std::size_t>(t - p));
+    if (!carry_.empty()) raw = carry_.append(raw);
+    pos_ = static_cast<std::size_t>(t - buf_.data()) + 1;
+    if (*t == '\r') {
+      if (pos_ == end_)
+        pendingCr_ = true;
+      else if (buf_[pos_] == '\n')
+        ++pos_;
+    }
+    return Deliver(raw, line);
+  }
+}
+
+}  // namespace kalvor
