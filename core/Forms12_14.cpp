@@ -1,16 +1,254 @@
+// Operand forms of the baseline and mid-range cores, with their 16-bit branches.
+#include <cstdint>
+#include <string_view>
+
 #include "AsmError.h"
+#include "Expression.h"
+#include "FormHelpers.h"
 #include "Forms.h"
+#include "Messages.h"
+#include "MnemoTable.h"
+#include "Scanner.h"
+#include "Symbols.h"
 
 namespace zoviv {
+namespace {
 
-void FormNone(TAsmState& s) { SetError(s, "FormNone: noch nicht gebaut"); }
-void FormFile(TAsmState& s) { SetError(s, "FormFile: noch nicht gebaut"); }
-void FormFileDest(TAsmState& s) { SetError(s, "FormFileDest: noch nicht gebaut"); }
-void FormBit(TAsmState& s) { SetError(s, "FormBit: noch nicht gebaut"); }
-void FormSkip(TAsmState& s) { SetError(s, "FormSkip: noch nicht gebaut"); }
-void FormLiteral(TAsmState& s) { SetError(s, "FormLiteral: noch nicht gebaut"); }
-void FormCall(TAsmState& s) { SetError(s, "FormCall: noch nicht gebaut"); }
-void FormGoto(TAsmState& s) { SetError(s, "FormGoto: noch nicht gebaut"); }
-void FormReturn(TAsmState& s) { SetError(s, "FormReturn: noch nicht gebaut"); }
+using form::EvalRange;
+using form::LayoutOf;
+using form::OrWord;
+
+// The baseline pages hold 512 words; its largest parts have four of them.
+constexpr std::int32_t kBaselineTop = 2047;
+constexpr std::int32_t kPageMask = 0x1FF;
+
+struct TSkipCond {
+  std::string_view Name;
+  std::uint8_t Code;  // bits 0-2: status bit; bit 3: skip when set
+};
+
+constexpr TSkipCond kSkipConds[] = {
+    {"Z", 0b1010}, {"NZ", 0b0010}, {"C", 0b1000}, {"NC", 0b0000}, {"DC", 0b1001}, {"NDC", 0b0001},
+};
+
+std::uint16_t OpcodeOfRow(const TAsmState& s, int row) {
+  const TMnemoEntry& e = MnemoTable()[static_cast<std::size_t>(row - 1)];
+  return s.Core == CORE12 ? e.Op12 : s.Core == CORE16 ? e.Op16 : e.Op14;
+}
+
+// TRIS has a 3-bit port field, narrower than the file address of the other rows.
+std::int32_t FileBound(const TAsmState& s) {
+  return CurrentRow(s).Name == "TRIS" ? 7 : LayoutOf(s).FileBound;
+}
+
+// CORE16: an optional ",A" after the address sets the a bit.
+void ReadAccessBit(TAsmState& s) {
+  if (s.Core != CORE16 || PeekChar(s) != ',') return;
+  SkipPast(s, ',');
+  ScanToken(s);
+  if (TokenIs(s, "A"))
+    OrWord(s, 0x0100);
+  else
+    SetError(s, msg::RichtigA);
+}
+
+// ",F" keeps the destination bit, ",W" clears it; only the first letter counts.
+void ReadDestination(TAsmState& s, std::uint16_t destBit) {
+  if (PeekChar(s) != ',') return;
+  SkipPast(s, ',');
+  ScanToken(s);
+  const char c = s.Token.empty() ? '\0' : s.Token[0];
+  if (c == 'W' || c == 'w')
+    s.LineWords[0] = static_cast<std::uint16_t>(s.LineWords[0] & ~destBit);
+  else if (c != 'F' && c != 'f')
+    SetError(s, msg::RichtigFW);
+}
+
+// A negative address or a bit number beyond 7 would reach into the opcode bits.
+void EncodeFileBit(TAsmState& s, std::int32_t address, std::int32_t bit) {
+  const form::TCoreLayout layout = LayoutOf(s);
+  if (address < 0) return SetError(s, msg::WertAusserhalb);
+  if (address > layout.FileBound) return SetError(s, msg::KonditionGehtNicht);
+  if (bit < 0 || bit > 7) return SetError(s, msg::WertAusserhalb);
+  OrWord(s, static_cast<std::uint32_t>(address) | static_cast<std::uint32_t>(bit) << layout.BitShift);
+}
+
+// True when Token names a BIT symbol (left in CurSymbol); a miss leaves no error behind.
+bool TokenIsBitSymbol(TAsmState& s) {
+  if (!s.Token.empty() && FindSymbol(s, s.Token) && s.CurSymbol->Kind == KindBit) return true;
+  s.ErrorText.clear();
+  return false;
+}
+
+void EncodeBitSymbol(TAsmState& s) { EncodeFileBit(s, s.CurSymbol->IntValue, s.CurSymbol->BitNo); }
+
+// Baseline CALL and GOTO hold the address within its 512-word page; `field` is the
+// instruction's address mask, and an address whose page offset does not fit is refused.
+void EncodeBaselineJump(TAsmState& s, std::int32_t k, std::int32_t field) {
+  if (k < 0 || k > kBaselineTop || (k & kPageMask) > field) return SetError(s, msg::WertAusserhalb);
+  OrWord(s, static_cast<std::uint32_t>(k & field));
+}
+
+void EncodeMidRangeJump(TAsmState& s, std::int32_t k, std::int32_t top) {
+  if (k < 0 || k > top) return SetError(s, msg::WertAusserhalb);
+  OrWord(s, static_cast<std::uint32_t>(k & 0x07FF));
+}
+
+void EncodeLongJump(TAsmState& s, std::int32_t k) {
+  s.LineCodeWords = 2;
+  if (k < 0 || k > 0xFFFFF) return SetError(s, msg::WertAusserhalb);
+  OrWord(s, static_cast<std::uint32_t>(k & 0xFF));
+  s.LineWords[1] = static_cast<std::uint16_t>(0xF000 | (k >> 8));
+}
+
+}  // namespace
+
+// oooo oooo oooo oooo  the row's opcode alone (NOP, SLEEP, CLRW, TBLRD*+, ...)
+void FormNone(TAsmState& s) { EmitBase(s); }
+
+// 0000 001f ffff        MOVWF f (12-bit)
+// 00 0000 1fff ffff     MOVWF f (14-bit)
+// 0110 111a ffff ffff   MOVWF f,A (16-bit)
+// 00 0000 0110 0fff     TRIS f (14-bit; 12-bit 0000 0000 0fff)
+void FormFile(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const std::int32_t f = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  ReadAccessBit(s);
+  if (Failed(s)) return;
+  if (f < 0 || f > FileBound(s)) return SetError(s, msg::WertAusserhalb);
+  OrWord(s, static_cast<std::uint32_t>(f));
+}
+
+// 0001 11df ffff        ADDWF f,d (12-bit)
+// 00 0111 dfff ffff     ADDWF f,d (14-bit)
+// 0010 01da ffff ffff   ADDWF f,A,d (16-bit)
+void FormFileDest(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const std::int32_t f = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  // A wrong ",A" is reported only if no later check has a message of its own.
+  ReadAccessBit(s);
+  const form::TCoreLayout layout = LayoutOf(s);
+  if (f < 0 || f > layout.FileBound) return SetError(s, msg::WertAusserhalb);
+  OrWord(s, static_cast<std::uint32_t>(f) | layout.DestBit);
+  ReadDestination(s, layout.DestBit);
+}
+
+// 0101 bbbf ffff        BSF f,b (12-bit)
+// 01 01bb bfff ffff     BSF f,b (14-bit)
+// 1000 bbba ffff ffff   BSF f,b (16-bit)
+void FormBit(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const int from = s.Pos;
+  ScanToken(s);
+  if (TokenIsBitSymbol(s)) return EncodeBitSymbol(s);
+  s.Pos = from;
+  const std::int32_t address = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  if (PeekChar(s) != ',') return SetError(s, msg::RichtigBit);
+  SkipPast(s, ',');
+  const std::int32_t bit = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  EncodeFileBit(s, address, bit);
+}
+
+// 0110 bbbf ffff  / 0111 ...         SKIP = BTFSC / BTFSS (12-bit)
+// 01 10bb bfff ffff / 01 11...       SKIP = BTFSC / BTFSS (14-bit)
+// 1011 bbba ffff ffff / 1010 ...     SKIP = BTFSC / BTFSS (16-bit)
+// A condition tests the status register: file 03h, or D8h of the access bank under CORE16.
+void FormSkip(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const form::TCoreLayout layout = LayoutOf(s);
+  int from = s.Pos;
+  ScanToken(s);
+  for (const TSkipCond& cond : kSkipConds) {
+    if (!TokenIs(s, cond.Name)) continue;
+    s.LineWords[0] = OpcodeOfRow(s, (cond.Code & 8) ? kRowBtfss : kRowBtfsc);
+    OrWord(s, layout.StatusFile | static_cast<std::uint32_t>(cond.Code & 7) << layout.BitShift);
+    return;
+  }
+  s.LineWords[0] = OpcodeOfRow(s, kRowBtfss);
+  if (TokenIs(s, "NOT")) {
+    s.LineWords[0] = OpcodeOfRow(s, kRowBtfsc);
+    from = s.Pos;
+    ScanToken(s);
+  }
+  // The symbol is looked up as written: symbol names are case-sensitive.
+  if (TokenIsBitSymbol(s)) return EncodeBitSymbol(s);
+  s.Pos = from;
+  const std::int32_t address = EvalInteger(s, 0);
+  if (!Failed(s) && PeekChar(s) == ',') SkipPast(s, ',');
+  const std::int32_t bit = Failed(s) ? 0 : EvalInteger(s, 0);
+  if (Failed(s)) return SetError(s, msg::KonditionUnbekannt);
+  EncodeFileBit(s, address, bit);
+}
+
+// 1100 kkkk kkkk        MOVLW k (12-bit)
+// 11 0000 kkkk kkkk     MOVLW k (14-bit)
+// 0000 1110 kkkk kkkk   MOVLW k (16-bit)
+void FormLiteral(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const std::int32_t k = EvalRange(s, -128, 255);
+  if (Failed(s)) return;
+  OrWord(s, static_cast<std::uint32_t>(k) & 0x00FF);
+}
+
+// 1001 kkkk kkkk                              CALL k (12-bit)
+// 10 0kkk kkkk kkkk                           CALL k (14-bit)
+// 1110 110s kkkk kkkk  1111 kkkk kkkk kkkk    CALL k,S (16-bit)
+void FormCall(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const std::int32_t k = EvalInteger(s, 0);
+  if (Failed(s)) return;
+  if (s.Core == CORE12) return EncodeBaselineJump(s, k, 0xFF);
+  if (s.Core != CORE16) return EncodeMidRangeJump(s, k, 2047);
+  EncodeLongJump(s, k);
+  if (Failed(s) || PeekChar(s) != ',') return;
+  SkipPast(s, ',');
+  ScanToken(s);
+  if (TokenIs(s, "S"))
+    OrWord(s, 0x0100);
+  else
+    SetError(s, msg::RichtigA);
+}
+
+// 101k kkkk kkkk                              GOTO k (12-bit)
+// 10 1kkk kkkk kkkk                           GOTO k (14-bit)
+// 1110 1111 kkkk kkkk  1111 kkkk kkkk kkkk    GOTO k (16-bit)
+void FormGoto(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  std::int32_t k = s.CodePC;
+  if (PeekChar(s) != '$') {
+    k = EvalInteger(s, 0);
+    if (Failed(s)) return;
+  }
+  if (s.Core == CORE12) return EncodeBaselineJump(s, k, kPageMask);
+  if (s.Core != CORE16) return EncodeMidRangeJump(s, k, 8191);
+  EncodeLongJump(s, k);
+}
+
+// 00 0000 0000 1000     RETURN (14-bit)
+// 0000 0000 0001 001s   RETURN s (16-bit)
+void FormReturn(TAsmState& s) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  if (s.Core != CORE16) return form::RejectTrailing(s);
+  if (PeekChar(s) != ',') return;
+  SkipPast(s, ',');
+  SkipBlanks(s);
+  const char c = NextChar(s);
+  if (c == 'S' || c == 's')
+    OrWord(s, 0x0001);
+  else
+    SetError(s, msg::OperandErwartet);
+}
 
 }  // namespace zoviv

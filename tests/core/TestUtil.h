@@ -35,6 +35,20 @@ inline std::unique_ptr<AsmRun> Assemble(std::string_view main,
 }
 
 /// The words of the data records of a HEX text, from the start address on, as "XXXX" groups joined by blanks.
-std::string HexWords(const std::string& hex);
+inline std::string HexWords(const std::string& hex) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  auto byteAt = [&](std::size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16); };
+  std::string out;
+  for (std::size_t rec = hex.find(':'); rec != std::string::npos; rec = hex.find(':', rec + 1)) {
+    if (rec + 11 > hex.size() || hex.compare(rec + 7, 2, "00") != 0) continue;
+    const int count = byteAt(rec + 1);
+    for (int i = 0; i + 1 < count; i += 2) {
+      const int word = byteAt(rec + 9 + 2 * i) | byteAt(rec + 11 + 2 * i) << 8;
+      if (!out.empty()) out += ' ';
+      for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(word >> shift) & 0xF];
+    }
+  }
+  return out;
+}
 
 }  // namespace zoviv::test
