@@ -1,0 +1,334 @@
+// The kalvor program run in console mode on fixture sources: texts, exit status and output files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "KalvorRunner.h"
+
+namespace kalvor::test {
+namespace {
+
+const std::string kBanner = "Kalvor V2.12 (32bit) Assembler für MicroChip PIC-Controller (12+14 Bit Core)\n";
+const std::string kUsage = "Benutzung:  KALVOR [-L] Quelldatei     ( -L = Adreßliste ausgeben)\n";
+const std::string kFehlen =
+    "Fuses\t@ \t2007h : fehlen! (manuell im Programmer einstellen!)\nID\t2000 ..\t2003h : fehlen!\n";
+const std::string kListHeader = "\r\nPIC-16 Assembler V2.12 (32bit)\r\n";
+const std::string kEndRecord = ":00000001FF\r\n";
+
+std::string Names(const std::string& source, const std::string& hex, const std::string& list) {
+  return "übersetze " + source + " nach " + hex + " (HEX-Datei)  +  " + list + " (AssemblerListe)\n";
+}
+
+// Everything a clean run prints after the names line.
+std::string Done(const std::string& codeTop) {
+  return "\nPass 1 ...done\nPass 2 ...done\nCode\tbis \t" + codeTop + "h : Keine Fehler gefunden.\n" + kFehlen;
+}
+
+// A listing line without code: the address field (or nothing), line number, source text.
+std::string Row(const std::string& field, int lineNo, const std::string& text, bool included = false) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%7d", lineNo);
+  if (included) number[0] = '+';
+  return field + std::string(31 - field.size(), ' ') + number + "  " + text + "\r\n";
+}
+std::string Plain(int lineNo, const std::string& text, bool included = false) {
+  return Row(" ", lineNo, text, included);
+}
+std::string Label(int lineNo, const std::string& text, bool included = false) {
+  return Row("CODE 0000  ", lineNo, text, included);
+}
+
+std::string ListSummary(const std::string& codeTop) {
+  return "PIC-16 Assembler\r\nCode bis " + codeTop +
+         "h : Keine Fehler gefunden.\r\nFuses  @ 2007h : ???\r\nID 2000..2003h : ???\r\n";
+}
+
+// The error report after a failed pass: the marked line, the message and the place.
+std::string Report(const std::string& marked, const std::string& message, const std::string& file, int line,
+                   int pos) {
+  return "\n" + marked + "\n\nFehler: " + message + " in\n\"" + file + "\"  Zeile " + std::to_string(line) +
+         " bei Pos " + std::to_string(pos) + "\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(Kalvor, CommentsLabelsAndAnIncludeAssembleWithEveryLineEnd) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "; test\r\n\r\nstart:\r  ; comment\nINCLUDE defs.inc\r\nlast: ; done");
+  dir.Write("defs.inc", "inner:\n");
+  const TRunResult r = dir.Console({"-L", "prog.pic"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") + Done("0000"));
+  EXPECT_EQ(r.Err, "");
+  EXPECT_EQ(dir.Read("prog.HEX"), kEndRecord);
+  EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Plain(1, "; test") + Plain(2, "") + Label(3, "start:") +
+                                      Plain(4, "  ; comment") + Plain(5, "INCLUDE defs.inc") +
+                                      Label(1, "inner:", true) + Label(6, "last: ; done") + ListSummary("0000") +
+                                      "\r\nSymbol-Liste:\r\nlast  = CSEG 0000H\r\ninner = CSEG 0000H\r\n"
+                                      "start = CSEG 0000H\r\n");
+}
+
+TEST(Kalvor, InstructionsReachHexListingAndSummary) {
+  TScratchDir dir;
+  dir.Write("prog.pic",
+            "        ORG 0\nstart:  NOP\n        GOTO start\n        ORG 2000h\n        DATA 1\n"
+            "        ORG 2007h\n        DATA 3FF1h\n");
+  const TRunResult r = dir.Console({"prog.pic"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
+                       "\nPass 1 ...done\nPass 2 ...done\nCode\tbis \t0001h : Keine Fehler gefunden.\n"
+                       "Fuses\t@ \t2007h : programmiert!\nID\t2000 ..\t2003h : programmiert!\n");
+  EXPECT_EQ(dir.Read("prog.HEX"), ":0400000000000028D4\r\n:024000000100BD\r\n:02400E00F13F80\r\n" + kEndRecord);
+  EXPECT_TRUE(EndsWith(dir.Read("prog.PRN"),
+                       "CODE 0001    10 1000 0000 0000       3          GOTO start\r\n"
+                       "CODE 2000                            4          ORG 2000h\r\n"
+                       "CODE 2000    00 0000 0000 0001       5          DATA 1\r\n"
+                       "CODE 2007                            6          ORG 2007h\r\n"
+                       "CODE 2007    11 1111 1111 0001       7          DATA 3FF1h\r\n"
+                       "PIC-16 Assembler\r\nCode bis 0001h : Keine Fehler gefunden.\r\n"
+                       "Fuses  @ 2007h : programmiert!\r\nID 2000..2003h : programmiert!\r\n\r\n"))
+      << dir.Read("prog.PRN");
+}
+
+TEST(Kalvor, FailedPass2KeepsPartialOutputsAndReportsTheLine) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
+  const TRunResult r = dir.Console({"prog.pic"});
+  EXPECT_EQ(r.Status, 1);
+  const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
+  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
+                       "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
+                       Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
+  EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
+  EXPECT_EQ(dir.Read("prog.HEX"), "") << "no end record after a failed pass";
+  EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
+                                      "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
+                                      "*** Fehler:          " +
+                                      message + "\r\n");
+}
+
+struct NamingCase {
+  std::vector<std::string> args;
+  std::vector<std::string> files;  // created with a one-label source
+  std::string namesLine;           // the "übersetze" line
+  int status;
+  std::vector<std::string> outputs;  // files that must exist afterwards
+  bool symbolList;
+};
+
+TEST(Kalvor, FileNamesFollowTheSourceName) {
+  const NamingCase cases[] = {
+      {{"prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
+      {{"prog"}, {"prog.pic"}, Names("prog.pic", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
+      {{"prog.asm"}, {"prog.asm"}, Names("prog.asm", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
+      {{"a.b/prog"}, {"a.b/prog"}, Names("a.b/prog", "a.HEX", "a.PRN"), 0, {"a.HEX", "a.PRN"}, false},
+      {{"prog."}, {"prog."}, Names("prog.", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
+      {{"-L", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, true},
+      {{"-l", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
+      {{"prog", "-L"}, {"prog.PIC"}, Names(".PIC", ".HEX", ".PRN"), 1, {}, false},
+      {{"-L", "--console", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0,
+       {"prog.HEX", "prog.PRN"}, true},
+  };
+  for (const NamingCase& c : cases) {
+    TScratchDir dir;
+    for (const std::string& f : c.files) dir.Write(f, "here:\n");
+    const TRunResult r = dir.Console(c.args);
+    const std::string label = c.args.front() + " " + c.args.back();
+    EXPECT_EQ(r.Status, c.status) << label;
+    EXPECT_EQ(r.Out.substr(0, kBanner.size() + c.namesLine.size()), kBanner + c.namesLine) << label;
+    for (const std::string& out : c.outputs) EXPECT_TRUE(dir.Exists(out)) << label << ": " << out;
+    if (c.outputs.empty()) continue;
+    const std::string list = dir.Read(c.outputs.back());
+    EXPECT_EQ(list.find("Symbol-Liste:") != std::string::npos, c.symbolList) << label;
+  }
+}
+
+TEST(Kalvor, MissingSourceCreatesNothing) {
+  TScratchDir dir;
+  const TRunResult r = dir.Console({"nix"});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Out, kBanner + Names("nix.PIC", "nix.HEX", "nix.PRN") + "Datei nix.PIC nicht gefunden\n");
+  EXPECT_EQ(r.Err, "nix.PIC: Fehler: Datei nicht gefunden\n");
+  EXPECT_TRUE(dir.List().empty());
+}
+
+struct FailCase {
+  std::string source;  // prog.pic, UTF-8 unless it is not valid UTF-8
+  std::vector<std::pair<std::string, std::string>> includes;
+  std::string marked;  // the failing line with "?"
+  std::string message;
+  std::string file;
+  int line;
+  int pos;
+};
+
+TEST(Kalvor, Pass1ErrorsNameFileLineAndColumn) {
+  const FailCase cases[] = {
+      {"LOOP", {}, "LOOP?", "illegale Operation", "prog.pic", 1, 5},
+      {"dup:\ndup: ; again", {}, "dup:? ; again", "deklariere Marken nicht zweimal!", "prog.pic", 2, 5},
+      {"a:\r\nb:\rc:\n\r\n LOOP ; x", {}, " LOOP? ; x", "illegale Operation", "prog.pic", 5, 6},
+      {"x:\nINCLUDE nofile.inc ; c", {}, "INCLUDE nofile.inc ?; c", "! kann Datei \"nofile.inc\" nicht finden",
+       "prog.pic", 2, 20},
+      {"x:\nINCLUDE inc.inc\n", {{"inc.inc", "\n  bogus"}}, "  bogus?", "illegale Operation", "inc.inc", 2, 8},
+      // Windows-1252 source: the report shows its umlauts as UTF-8.
+      {"gr\xFC\xDF:\ngr\xFC\xDF:", {}, "grüß:?", "deklariere Marken nicht zweimal!", "prog.pic", 2, 6},
+      // UTF-8 source with a character Windows-1252 lacks: the line up to it, marked where it is.
+      {"ok:\n; Pfeil \xE2\x86\x92 hier", {}, "; Pfeil ?", "! Zeichen ist in Windows-1252 nicht darstellbar",
+       "prog.pic", 2, 9},
+  };
+  for (const FailCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", c.source);
+    for (const auto& [name, text] : c.includes) dir.Write(name, text);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 1) << c.source;
+    EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") + "\nPass 1" +
+                         Report(c.marked, c.message, c.file, c.line, c.pos))
+        << c.source;
+    EXPECT_EQ(r.Err, c.file + ":" + std::to_string(c.line) + ":" + std::to_string(c.pos) + ": Fehler: " + c.message +
+                         "\n")
+        << c.source;
+    EXPECT_FALSE(dir.Exists("prog.HEX")) << "outputs are created only after pass 1";
+  }
+}
+
+TEST(Kalvor, SourcesInUtf8AndWindows1252GiveAUtf8Listing) {
+  const std::pair<const char*, std::string> sources[] = {
+      {"UTF-8 with BOM", "\xEF\xBB\xBF; Grüße\nx: ; 5 €\n"},
+      {"Windows-1252", "; Gr\xFC\xDF"
+                       "e\nx: ; 5 \x80\n"},
+  };
+  for (const auto& [kind, source] : sources) {
+    TScratchDir dir;
+    dir.Write("prog.pic", source);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 0) << kind << r.Out;
+    EXPECT_EQ(dir.Read("prog.PRN"),
+              kListHeader + Plain(1, "; Grüße") + Label(2, "x: ; 5 €") + ListSummary("0000") + "\r\n")
+        << kind;
+    EXPECT_EQ(dir.Read("prog.pic"), source) << "the source is never touched";
+  }
+}
+
+struct IncludeCase {
+  std::string main;     // path of the main source, given on the command line
+  std::string include;  // operand of INCLUDE
+  std::vector<std::string> files;
+  bool found;
+};
+
+TEST(Kalvor, IncludeNamesResolveLikeOnWindows) {
+  const IncludeCase cases[] = {
+      {"prog.pic", "defs.inc", {"defs.inc"}, true},
+      {"src/prog.pic", "defs.inc", {"src/defs.inc"}, true},           // beside the source, not the working dir
+      {"src/prog.pic", "defs.inc", {"defs.inc"}, false},
+      {"prog.pic", "sub\\defs.inc", {"sub/defs.inc"}, true},          // Windows separator
+      {"prog.pic", "\"my defs.inc\"", {"my defs.inc"}, true},         // quoted name with a blank
+      {"prog.pic", "P16F84.INC", {"p16f84.inc"}, true},               // letter case differs
+      {"prog.pic", "Defs.inc", {"defs.inc", "DEFS.INC"}, false},      // two candidates: none is taken
+      {"prog.pic", "sub\\Defs.INC", {"sub/defs.inc"}, true},
+  };
+  for (const IncludeCase& c : cases) {
+    TScratchDir dir;
+    dir.Write(c.main, "INCLUDE " + c.include + "\n");
+    for (const std::string& f : c.files) dir.Write(f, "inc:\n");
+    const TRunResult r = dir.Console({c.main});
+    EXPECT_EQ(r.Status, c.found ? 0 : 1) << c.main << " " << c.include << "\n" << r.Out;
+    if (c.found) continue;
+    EXPECT_EQ(r.Err, c.main + ":1:" + std::to_string(9 + c.include.size()) + ": Fehler: ! kann Datei \"" +
+                         c.include + "\" nicht finden\n");
+  }
+}
+
+TEST(Kalvor, IncludesNestSevenDeepAndNoDeeper) {
+  for (const int depth : {7, 8}) {
+    TScratchDir dir;
+    dir.Write("prog.pic", "INCLUDE i1.inc\nafter:\n");
+    for (int k = 1; k <= depth; ++k) {
+      const std::string next = k < depth ? "INCLUDE i" + std::to_string(k + 1) + ".inc\n" : "deepest:\n";
+      dir.Write("i" + std::to_string(k) + ".inc", "; level " + std::to_string(k) + "\n" + next);
+    }
+    const TRunResult r = dir.Console({"prog.pic"});
+    if (depth == 7) {
+      EXPECT_EQ(r.Status, 0) << r.Out;
+      continue;
+    }
+    const std::string message = "! Include-Dateien zu tief verschachtelt (höchstens 7 Ebenen)";
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_TRUE(EndsWith(r.Out, Report("INCLUDE i8.inc?", message, "i7.inc", 2, 15))) << r.Out;
+    EXPECT_EQ(r.Err, "i7.inc:2:15: Fehler: " + message + "\n");
+  }
+}
+
+struct IoCase {
+  const char* what;
+  std::string source;  // the argument
+  std::vector<std::pair<std::string, std::string>> files;
+  void (*prepare)(const TScratchDir&);
+  std::string shown;  // the text about the file that ends standard output
+  std::string error;  // the standard error line
+};
+
+TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
+  namespace fs = std::filesystem;
+  const IoCase cases[] = {
+      {"source is a directory", "prog.pic", {{"prog.pic/x", ""}}, nullptr,
+       "Datei prog.pic kann nicht gelesen werden: ist ein Verzeichnis\n",
+       "prog.pic: Fehler: kann nicht gelesen werden: ist ein Verzeichnis\n"},
+      {"HEX name is a directory", "prog.pic", {{"prog.pic", "x:\n"}, {"prog.HEX/x", ""}}, nullptr,
+       "\nDatei prog.HEX kann nicht angelegt werden: ist ein Verzeichnis\n",
+       "prog.HEX: Fehler: kann nicht angelegt werden: ist ein Verzeichnis\n"},
+      {"disk full", "prog.pic", {{"prog.pic", "x:\n"}},
+       [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.PRN")); },
+       "\nDatei prog.PRN kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
+       "prog.PRN: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
+      {"source named like its HEX file", "prog.HEX", {{"prog.HEX", "x:\n"}}, nullptr,
+       "\nDatei prog.HEX ist eine Quelldatei und wird nicht überschrieben\n",
+       "prog.HEX: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
+      {"HEX file is a hard link to the source", "prog.pic", {{"prog.pic", "x:\n"}},
+       [](const TScratchDir& d) { fs::create_hard_link(d.Path("prog.pic"), d.Path("prog.HEX")); },
+       "\nDatei prog.HEX ist eine Quelldatei und wird nicht überschrieben\n",
+       "prog.HEX: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
+      {"include is the listing", "prog.pic", {{"prog.pic", "x:\n INCLUDE prog.PRN\n"}, {"prog.PRN", "inc:\n"}},
+       nullptr, "\nDatei prog.PRN ist eine Quelldatei und wird nicht überschrieben\n",
+       "prog.PRN: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
+  };
+  for (const IoCase& c : cases) {
+    if (c.prepare && std::string(c.what) == "disk full" && ::access("/dev/full", W_OK) != 0) continue;
+    TScratchDir dir;
+    for (const auto& [name, text] : c.files) dir.Write(name, text);
+    if (c.prepare) c.prepare(dir);
+    const TRunResult r = dir.Console({c.source});
+    EXPECT_EQ(r.Status, 1) << c.what;
+    EXPECT_TRUE(EndsWith(r.Out, c.shown)) << c.what << "\n" << r.Out;
+    EXPECT_EQ(r.Err, c.error) << c.what;
+    for (const auto& [name, text] : c.files) EXPECT_EQ(dir.Read(name), text) << c.what << ": " << name;
+  }
+}
+
+TEST(Kalvor, WithoutASourceTheUsageIsShown) {
+  TScratchDir dir;
+  const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+  for (const TRunResult& r : {dir.Run({"--console"}), dir.Run({}, noDisplay)}) {
+    EXPECT_EQ(r.Status, 2) << "a usage problem; a window attempt without a display would abort";
+    EXPECT_EQ(r.Out, kUsage);
+    EXPECT_EQ(r.Err, "kalvor: Fehler: keine Quelldatei angegeben\n");
+  }
+}
+
+TEST(Kalvor, ConsoleArgumentWinsOverADisplay) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "x:\n");
+  const TRunResult r = dir.Run({"prog.pic", "--console"}, {"DISPLAY=:4711"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") + Done("0000"));
+}
+
+}  // namespace
+}  // namespace kalvor::test
