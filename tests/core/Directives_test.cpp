@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -259,6 +262,55 @@ TEST(Directives, LongDataLineKeepsEveryWord) {
 TEST(Directives, DataLineBeyondTheHexAddressRangeFails) {
   const std::string source = "DATA \"" + std::string(0x8001, 'z') + "\"";
   EXPECT_EQ(Outcome(source), "pass 1, line 1: Code-Adresse ab 8000h ist im HEX-Format nicht darstellbar");
+}
+
+std::string ReadFixture(const char* name) {
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The expected outputs are stored with LF line ends; the assembler writes CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::unique_ptr<AsmRun> AssembleFullProgram() {
+  const std::string regs = ReadFixture("regs.inc");
+  return test::Assemble(ReadFixture("directives_full.pic"), {{"regs.inc", regs}});
+}
+
+TEST(DirectivesProgram, CompleteMidRangeProgramMatchesByteForByte) {
+  auto run = AssembleFullProgram();
+  ASSERT_TRUE(run->ok) << "line " << run->state.LineNo << ": " << test::Error(*run);
+  EXPECT_EQ(run->host.hex, WithCrLf(ReadFixture("directives_full.hex")));
+  EXPECT_EQ(run->host.list, WithCrLf(ReadFixture("directives_full.prn")));
+  EXPECT_TRUE(run->state.ConfigWordSeen);
+  EXPECT_TRUE(run->state.IdWordsSeen);
+  EXPECT_EQ(run->state.CodeTop, 0x15);
+  EXPECT_EQ(SymbolsOf(run->state),
+            "PCL=E0002 STATUS=E0003 PORTB=E0006 RP0=B0003.5 count=R0020 buffer=R0021 flags=R0025 "
+            "busy=B0025.0 ratio=E0003~2.5 reset=C0000 start=C0004 fetch=C000C text=C000E serial=C2004");
+}
+
+TEST(DirectivesProgram, ListingDoesNotChangeTheHex) {
+  auto run = AssembleFullProgram();
+  ASSERT_TRUE(run->ok) << test::Error(*run);
+  const std::string withListing = run->host.hex;
+  for (bool listing : {false, true}) {
+    run->host.hex.clear();
+    run->host.list.clear();
+    ASSERT_TRUE(Pass2(run->state, listing, true)) << test::Error(*run);
+    EXPECT_EQ(run->host.hex, withListing) << "listing " << listing;
+    EXPECT_EQ(run->host.list.empty(), !listing);
+  }
 }
 
 }  // namespace
