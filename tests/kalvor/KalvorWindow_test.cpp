@@ -83,18 +83,20 @@ class KalvorWindowTest : public QObject {
     QCOMPARE(d.fileMode(), QFileDialog::ExistingFile);
     auto* model = d.findChild<QFileSystemModel*>();
     QVERIFY(model);
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     d.setDirectory(dir.path());
     d.show();
-    QVERIFY(loaded.count() > 0 || loaded.wait(5000));
-    const QModelIndex root = model->index(dir.path());
-    QStringList shown;
-    for (int row = 0; row < model->rowCount(root); ++row) {
-      const QModelIndex i = model->index(row, 0, root);
-      if (model->flags(i) & Qt::ItemIsEnabled) shown << model->fileName(i);
-    }
-    shown.sort();
-    QCOMPARE(shown, QStringList({"LOUD.PIC", "blink.pic"}));
+    // The model fills in the background; wait until the filtered listing has settled.
+    const auto shown = [&] {
+      const QModelIndex root = model->index(dir.path());
+      QStringList names;
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex i = model->index(row, 0, root);
+        if (model->flags(i) & Qt::ItemIsEnabled) names << model->fileName(i);
+      }
+      names.sort();
+      return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList({"LOUD.PIC", "blink.pic"}), 5000);
   }
 };
 
