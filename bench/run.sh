@@ -42,7 +42,7 @@ for n in "${SIZES[@]}"; do
   runs=${BENCH_RUNS:-5}; gruns=$runs
   if ((n >= 1000000)); then runs=${BENCH_RUNS:-3}; gruns=1; fi
   read -r kt km < <(measure "$runs" "$KALVOR" --console "$work/p$n.pic")
-  read -r gt gm < <(measure "$gruns" gpasm -q -c -o "$work/g$n.o" "$work/g$n.asm")
+  read -r gt gm < <(measure "$gruns" gpasm -q -o "$work/g$n.hex" "$work/g$n.asm")
   read -r ft _ < <(measure "$runs" build-release/bench/floor "$work/p$n.pic")
   awk -v n="$n" -v kt="$kt" -v km="$km" -v gt="$gt" -v gm="$gm" -v ft="$ft" 'BEGIN {
     printf "| %d | %.3f | %.1f | %.3f | %.1f | %.1f | %.3f | %.2f |\n",
