@@ -77,6 +77,7 @@ bool TFileHost::IsSource(const std::string& path) const {
 
 bool TFileHost::ReadLine(zoviv::TAsmState& s) {
   TSourceReader& file = stack_[s.IncludeDepth].File;
+  s.Line.clear();
   if (!file.IsOpen()) return false;
   switch (file.ReadLine(s.Line)) {
     case TLineResult::Line:

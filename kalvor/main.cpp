@@ -1,6 +1,7 @@
 // Kalvor: assembles one PIC source into a HEX file and a listing.
 //   kalvor [-L] Quelldatei     -L writes the symbol list into the listing
 // Without a display, or with --console, everything goes to the terminal.
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 namespace {
 
 int RunInConsole(const kalvor::TCommandLine& cmd) {
+  // "kalvor x.pic | head" must still write the HEX file and listing after head has gone.
+  std::signal(SIGPIPE, SIG_IGN);
   kalvor::TConsoleOutput out;
   if (!cmd.HasArguments) {
     out.Show(kalvor::text::Usage);

@@ -314,7 +314,8 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
 
 TEST(Kalvor, WithoutASourceTheUsageIsShown) {
   TScratchDir dir;
-  const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+  // Without QT_QPA_PLATFORM a wrong attempt at a window aborts at once instead of waiting.
+  const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
   for (const TRunResult& r : {dir.Run({"--console"}), dir.Run({}, noDisplay)}) {
     EXPECT_EQ(r.Status, 2) << "a usage problem; a window attempt without a display would abort";
     EXPECT_EQ(r.Out, kUsage);

@@ -1,6 +1,8 @@
 // Kalvor's window under the offscreen platform: the panel, the buttons and the file dialog.
 #include "KalvorWindow.h"
 
+#include "Run.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QPlainTextEdit>
@@ -25,6 +27,23 @@ class KalvorWindowTest : public QObject {
     QVERIFY(panel);
     QCOMPARE(panel->toPlainText(), QString::fromUtf8("übersetze a.pic nach a.HEX\nPass 1 ...done\nCode\tbis \t0000h\n"));
     QVERIFY(panel->isReadOnly());
+  }
+
+  void ARunShowsItsReportInThePanel() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile source(dir.filePath("prog.pic"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("start:\n  LOOP\n");
+    source.close();
+    TKalvorWindow w;
+    w.show();
+    const std::string name = QFile::encodeName(source.fileName()).toStdString();
+    QCOMPARE(RunAssembler(name, false, w), 1);
+    const QString text = w.findChild<QPlainTextEdit*>("panel")->toPlainText();
+    QVERIFY2(text.endsWith(QString::fromStdString("\nPass 1\n  LOOP?\n\nFehler: illegale Operation in\n\"" + name +
+                                                  "\"  Zeile 2 bei Pos 7")),
+             qPrintable(text));
   }
 
   void WindowHasItsSizeCaptionAndButtons() {
