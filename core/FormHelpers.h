@@ -14,18 +14,21 @@ namespace zoviv::form {
 
 /// Where the file-register operands of one core sit in the instruction word.
 struct TCoreLayout {
-  std::int32_t FileBound;     ///< highest file address
-  std::uint16_t DestBit;      ///< d: result to the file register
-  int BitShift;               ///< position of the 3-bit bit number
-  std::uint16_t StatusFile;   ///< file address of the status register (SKIP conditions)
+  std::int32_t FileBound;    ///< highest file address
+  std::uint16_t DestBit;     ///< d: result to the file register
+  int BitShift;              ///< position of the 3-bit bit number
+  std::uint16_t StatusFile;  ///< file address of the status register (SKIP conditions)
 };
 
 /// The layout of the selected core.
 inline TCoreLayout LayoutOf(const TAsmState& s) {
   switch (s.Core) {
-    case CORE12: return {31, 0x0020, 5, 0x03};
-    case CORE16: return {255, 0x0200, 9, 0xD8};  // STATUS through the access bank
-    default: return {127, 0x0080, 7, 0x03};
+    case CORE12:
+      return {31, 0x0020, 5, 0x03};
+    case CORE16:
+      return {255, 0x0200, 9, 0xD8};  // STATUS through the access bank
+    default:
+      return {127, 0x0080, 7, 0x03};
   }
 }
 

@@ -37,9 +37,7 @@ std::uint16_t OpcodeOfRow(const TAsmState& s, int row) {
 }
 
 // TRIS has a 3-bit port field, narrower than the file address of the other rows.
-std::int32_t FileBound(const TAsmState& s) {
-  return CurrentRow(s).Name == "TRIS" ? 7 : LayoutOf(s).FileBound;
-}
+std::int32_t FileBound(const TAsmState& s) { return CurrentRow(s).Name == "TRIS" ? 7 : LayoutOf(s).FileBound; }
 
 // CORE16: an optional ",A" after the address sets the a bit.
 void ReadAccessBit(TAsmState& s) {
@@ -77,6 +75,18 @@ void EncodeFileBit(TAsmState& s, std::int32_t address, std::int32_t bit) {
 bool TokenIsBitSymbol(TAsmState& s) {
   if (!s.Token.empty() && FindSymbol(s, s.Token) && s.CurSymbol->Kind == KindBit) return true;
   s.ErrorText.clear();
+  return false;
+}
+
+// Token as a condition name (any letter case): BTFSS or BTFSC on a status bit.
+bool EncodeSkipCondition(TAsmState& s) {
+  for (const TSkipCond& cond : kSkipConds) {
+    if (!TokenIs(s, cond.Name)) continue;
+    const form::TCoreLayout layout = LayoutOf(s);
+    s.LineWords[0] = OpcodeOfRow(s, (cond.Code & 8) ? kRowBtfss : kRowBtfsc);
+    OrWord(s, layout.StatusFile | static_cast<std::uint32_t>(cond.Code & 7) << layout.BitShift);
+    return true;
+  }
   return false;
 }
 
@@ -163,15 +173,9 @@ void FormBit(TAsmState& s) {
 void FormSkip(TAsmState& s) {
   EmitBase(s);
   if (Failed(s)) return;
-  const form::TCoreLayout layout = LayoutOf(s);
   int from = s.Pos;
   ScanToken(s);
-  for (const TSkipCond& cond : kSkipConds) {
-    if (!TokenIs(s, cond.Name)) continue;
-    s.LineWords[0] = OpcodeOfRow(s, (cond.Code & 8) ? kRowBtfss : kRowBtfsc);
-    OrWord(s, layout.StatusFile | static_cast<std::uint32_t>(cond.Code & 7) << layout.BitShift);
-    return;
-  }
+  if (EncodeSkipCondition(s)) return;
   s.LineWords[0] = OpcodeOfRow(s, kRowBtfss);
   if (TokenIs(s, "NOT")) {
     s.LineWords[0] = OpcodeOfRow(s, kRowBtfsc);

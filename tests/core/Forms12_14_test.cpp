@@ -181,12 +181,12 @@ TEST(Forms12, FileAndBitForms) {
 }
 
 TEST(Forms12, SkipConditions) {
-  ExpectAll("CORE12\nled: BIT 6,3\n", {
-                                          {" SKIP Z\n SKIP NZ\n SKIP C\n SKIP NC\n SKIP DC\n SKIP NDC",
-                                           "0743 0643 0703 0603 0723 0623"},
-                                          {" SKIP led\n SKIP NOT led", "0766 0666"},
-                                          {" SKIP 20h,0", kBitBound},
-                                      });
+  ExpectAll("CORE12\nled: BIT 6,3\n",
+            {
+                {" SKIP Z\n SKIP NZ\n SKIP C\n SKIP NC\n SKIP DC\n SKIP NDC", "0743 0643 0703 0603 0723 0623"},
+                {" SKIP led\n SKIP NOT led", "0766 0666"},
+                {" SKIP 20h,0", kBitBound},
+            });
 }
 
 // A baseline CALL reaches only the first 256 words of a 512-word page, GOTO the whole page;
@@ -235,17 +235,17 @@ TEST(Forms16, FileFormsWithAccessAndDestination) {
 }
 
 TEST(Forms16, BitAndSkipForms) {
-  ExpectAll("CORE16\nled: BIT 80h,3\n", {
-                                            {" BSF 80h,7", "8E80"},
-                                            {" BCF led", "9680"},
-                                            {" BTG 5,1\n TOGGLE 5,1", "7205 7205"},
-                                            {" BSF 100h,0", kBitBound},
-                                            {" SKIP 5,1\n SKIP NOT 5,1", "A205 B205"},
-                                            {" SKIP led\n SKIP NOT led", "A680 B680"},
-                                            // Conditions test STATUS at D8h of the access bank.
-                                            {" SKIP Z\n SKIP NZ\n SKIP C\n SKIP NC\n SKIP DC\n SKIP NDC",
-                                             "A4D8 B4D8 A0D8 B0D8 A2D8 B2D8"},
-                                        });
+  ExpectAll("CORE16\nled: BIT 80h,3\n",
+            {
+                {" BSF 80h,7", "8E80"},
+                {" BCF led", "9680"},
+                {" BTG 5,1\n TOGGLE 5,1", "7205 7205"},
+                {" BSF 100h,0", kBitBound},
+                {" SKIP 5,1\n SKIP NOT 5,1", "A205 B205"},
+                {" SKIP led\n SKIP NOT led", "A680 B680"},
+                // Conditions test STATUS at D8h of the access bank.
+                {" SKIP Z\n SKIP NZ\n SKIP C\n SKIP NC\n SKIP DC\n SKIP NDC", "A4D8 B4D8 A0D8 B0D8 A2D8 B2D8"},
+            });
 }
 
 TEST(Forms16, CallGotoAndReturn) {

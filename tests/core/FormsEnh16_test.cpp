@@ -101,12 +101,12 @@ TEST(FormsEnh, FsrAddsBankAndPage) {
 
 TEST(FormsEnh, BraIsRelativeToTheNextWord) {
   ExpectAll("CORE14ENH\n ORG 10h\n", {
-                                          {" BRA 10h", "33FF"},
-                                          {" BRA 11h", "3200"},
-                                          {" BRA 110h", "32FF"},
-                                          {" BRA 111h", kRange},
-                                          {" BRA 0", "33EF"},
-                                      });
+                                         {" BRA 10h", "33FF"},
+                                         {" BRA 11h", "3200"},
+                                         {" BRA 110h", "32FF"},
+                                         {" BRA 111h", kRange},
+                                         {" BRA 0", "33EF"},
+                                     });
   ExpectAll("CORE14ENH\n", {
                                {" ORG 200h\n BRA 101h", "3300"},
                                {" ORG 200h\n BRA 100h", kRange},
