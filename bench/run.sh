@@ -22,17 +22,21 @@ KALVOR=build-release/kalvor/kalvor
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# measure RUNS CMD... -> "median_seconds peak_kib" (peak of the slowest-memory run)
+# measure RUNS CMD... -> "median_seconds peak_kib"; a failing command stops the benchmark.
 measure() {
   local runs=$1; shift
-  local times=() peak=0
+  local times=() peak=0 start end
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %M" -o "$work/t" "$@" >/dev/null 2>&1 || true
-    read -r t m < <(tail -1 "$work/t")
-    times+=("$t")
+    start=$(date +%s%N)
+    if ! /usr/bin/time -f "%M" -o "$work/t" "$@" >"$work/out" 2>&1; then
+      echo "failed: $*" >&2; tail -5 "$work/out" >&2; exit 1
+    fi
+    end=$(date +%s%N)
+    times+=("$(( (end - start) / 1000 ))")
+    m=$(tail -1 "$work/t")
     ((m > peak)) && peak=$m
   done
-  printf '%s\n' "${times[@]}" | sort -g | awk -v p="$peak" '{a[NR]=$1} END {printf "%s %s\n", a[int((NR+1)/2)], p}'
+  printf '%s\n' "${times[@]}" | sort -n | awk -v p="$peak" '{a[NR]=$1} END {printf "%.4f %s\n", a[int((NR+1)/2)] / 1e6, p}'
 }
 
 echo "| lines | Kalvor s | Kalvor MiB | gpasm s | gpasm MiB | gpasm/Kalvor | floor s | Kalvor/floor |"
