@@ -2,28 +2,37 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace kalvor {
+namespace {
+
+// clang-format off
+constexpr std::pair<int, const char*> kCauses[] = {
+    {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+    {EACCES, "Zugriff verweigert"},
+    {EPERM, "Zugriff verweigert"},
+    {EISDIR, "ist ein Verzeichnis"},
+    {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
+    {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+    {EDQUOT, "Speicherkontingent überschritten"},
+    {EROFS, "Dateisystem ist schreibgeschützt"},
+    {EIO, "Ein-/Ausgabefehler"},
+    {EFBIG, "Datei zu groß"},
+    {EMFILE, "zu viele offene Dateien"},
+    {ENFILE, "zu viele offene Dateien"},
+    {ENAMETOOLONG, "Dateiname zu lang"},
+    {ELOOP, "zu viele symbolische Verknüpfungen"},
+    {ESPIPE, "keine gewöhnliche Datei"},  // both passes read the source from its start
+};
+// clang-format on
+
+}  // namespace
 
 std::string CauseText(int err) {
-  switch (err) {
-    case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
-    case EACCES:
-    case EPERM: return "Zugriff verweigert";
-    case EISDIR: return "ist ein Verzeichnis";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Verzeichnis";
-    case ENOSPC: return "kein Platz mehr auf dem Datenträger";
-    case EDQUOT: return "Speicherkontingent überschritten";
-    case EROFS: return "Dateisystem ist schreibgeschützt";
-    case EIO: return "Ein-/Ausgabefehler";
-    case EFBIG: return "Datei zu groß";
-    case EMFILE:
-    case ENFILE: return "zu viele offene Dateien";
-    case ENAMETOOLONG: return "Dateiname zu lang";
-    case ELOOP: return "zu viele symbolische Verknüpfungen";
-    case ESPIPE: return "keine gewöhnliche Datei";
-    default: return std::strerror(err);
-  }
+  for (const auto& [code, text] : kCauses)
+    if (code == err) return text;
+  return std::strerror(err);
 }
 
 }  // namespace kalvor

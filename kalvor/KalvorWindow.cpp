@@ -31,8 +31,8 @@ void ConfigureSourceDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Sources come from Windows as often as not: "*.PIC" must also find "blink.pic".
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  dialog.setNameFilters({"Pic Quellen (*.PIC)", "alle Assemblerquellen (*.ASM)", "Include-Dateien (*.INC)",
-                         "alle Dateien (*)"});
+  dialog.setNameFilters(
+      {"Pic Quellen (*.PIC)", "alle Assemblerquellen (*.ASM)", "Include-Dateien (*.INC)", "alle Dateien (*)"});
 }
 
 TKalvorWindow::TKalvorWindow(QWidget* parent)

@@ -6,8 +6,8 @@
 #include "FileHost.h"
 #include "FileNames.h"
 #include "IoText.h"
-#include "Texts.h"
 #include "TextCodec.h"
+#include "Texts.h"
 #include "Zoviv.h"
 
 namespace kalvor {
@@ -40,9 +40,9 @@ void ShowMissingSource(TOutput& out, const std::string& name, int err) {
 void WriteListSummary(const zoviv::TAsmState& s, TFileHost& host) {
   const std::string top = zoviv::Hex4(static_cast<std::uint32_t>(s.CodeTop));
   for (const std::string_view part :
-       {text::ListShort, text::ListEol, text::ListCodeBis, std::string_view(top),
-        text::ListKeineFehler, text::ListEol, s.ConfigWordSeen ? text::ListFusesOk : text::ListFusesFehlen,
-        text::ListEol, s.IdWordsSeen ? text::ListIdOk : text::ListIdFehlen, text::ListEol})
+       {text::ListShort, text::ListEol, text::ListCodeBis, std::string_view(top), text::ListKeineFehler, text::ListEol,
+        s.ConfigWordSeen ? text::ListFusesOk : text::ListFusesFehlen, text::ListEol,
+        s.IdWordsSeen ? text::ListIdOk : text::ListIdFehlen, text::ListEol})
     host.WriteList(part);
 }
 

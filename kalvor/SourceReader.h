@@ -61,7 +61,7 @@ class TSourceReader {
   std::vector<char> buf_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  bool atStart_ = true;    // the next Fill reads the first bytes (BOM check)
+  bool atStart_ = true;     // the next Fill reads the first bytes (BOM check)
   bool pendingCr_ = false;  // a CR ended the last chunk: an LF opening the next one belongs to it
   std::string carry_;       // a line that spans chunks
 };

@@ -48,8 +48,7 @@ std::string ListSummary(const std::string& codeTop) {
 }
 
 // The error report after a failed pass: the marked line, the message and the place.
-std::string Report(const std::string& marked, const std::string& message, const std::string& file, int line,
-                   int pos) {
+std::string Report(const std::string& marked, const std::string& message, const std::string& file, int line, int pos) {
   return "\n" + marked + "\n\nFehler: " + message + " in\n\"" + file + "\"  Zeile " + std::to_string(line) +
          " bei Pos " + std::to_string(pos) + "\n";
 }
@@ -132,8 +131,12 @@ TEST(Kalvor, FileNamesFollowTheSourceName) {
       {{"-L", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, true},
       {{"-l", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
       {{"prog", "-L"}, {"prog.PIC"}, Names(".PIC", ".HEX", ".PRN"), 1, {}, false},
-      {{"-L", "--console", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0,
-       {"prog.HEX", "prog.PRN"}, true},
+      {{"-L", "--console", "prog"},
+       {"prog.PIC"},
+       Names("prog.PIC", "prog.HEX", "prog.PRN"),
+       0,
+       {"prog.HEX", "prog.PRN"},
+       true},
   };
   for (const NamingCase& c : cases) {
     TScratchDir dir;
@@ -173,14 +176,24 @@ TEST(Kalvor, Pass1ErrorsNameFileLineAndColumn) {
       {"LOOP", {}, "LOOP?", "illegale Operation", "prog.pic", 1, 5},
       {"dup:\ndup: ; again", {}, "dup:? ; again", "deklariere Marken nicht zweimal!", "prog.pic", 2, 5},
       {"a:\r\nb:\rc:\n\r\n LOOP ; x", {}, " LOOP? ; x", "illegale Operation", "prog.pic", 5, 6},
-      {"x:\nINCLUDE nofile.inc ; c", {}, "INCLUDE nofile.inc ?; c", "! kann Datei \"nofile.inc\" nicht finden",
-       "prog.pic", 2, 20},
+      {"x:\nINCLUDE nofile.inc ; c",
+       {},
+       "INCLUDE nofile.inc ?; c",
+       "! kann Datei \"nofile.inc\" nicht finden",
+       "prog.pic",
+       2,
+       20},
       {"x:\nINCLUDE inc.inc\n", {{"inc.inc", "\n  bogus"}}, "  bogus?", "illegale Operation", "inc.inc", 2, 8},
       // Windows-1252 source: the report shows its umlauts as UTF-8.
       {"gr\xFC\xDF:\ngr\xFC\xDF:", {}, "grüß:?", "deklariere Marken nicht zweimal!", "prog.pic", 2, 6},
       // UTF-8 source with a character Windows-1252 lacks: the line up to it, marked where it is.
-      {"ok:\n; Pfeil \xE2\x86\x92 hier", {}, "; Pfeil ?", "! Zeichen ist in Windows-1252 nicht darstellbar",
-       "prog.pic", 2, 9},
+      {"ok:\n; Pfeil \xE2\x86\x92 hier",
+       {},
+       "; Pfeil ?",
+       "! Zeichen ist in Windows-1252 nicht darstellbar",
+       "prog.pic",
+       2,
+       9},
   };
   for (const FailCase& c : cases) {
     TScratchDir dir;
@@ -191,8 +204,8 @@ TEST(Kalvor, Pass1ErrorsNameFileLineAndColumn) {
     EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") + "\nPass 1" +
                          Report(c.marked, c.message, c.file, c.line, c.pos))
         << c.source;
-    EXPECT_EQ(r.Err, c.file + ":" + std::to_string(c.line) + ":" + std::to_string(c.pos) + ": Fehler: " + c.message +
-                         "\n")
+    EXPECT_EQ(r.Err,
+              c.file + ":" + std::to_string(c.line) + ":" + std::to_string(c.pos) + ": Fehler: " + c.message + "\n")
         << c.source;
     EXPECT_FALSE(dir.Exists("prog.HEX")) << "outputs are created only after pass 1";
   }
@@ -201,8 +214,9 @@ TEST(Kalvor, Pass1ErrorsNameFileLineAndColumn) {
 TEST(Kalvor, SourcesInUtf8AndWindows1252GiveAUtf8Listing) {
   const std::pair<const char*, std::string> sources[] = {
       {"UTF-8 with BOM", "\xEF\xBB\xBF; Grüße\nx: ; 5 €\n"},
-      {"Windows-1252", "; Gr\xFC\xDF"
-                       "e\nx: ; 5 \x80\n"},
+      {"Windows-1252",
+       "; Gr\xFC\xDF"
+       "e\nx: ; 5 \x80\n"},
   };
   for (const auto& [kind, source] : sources) {
     TScratchDir dir;
@@ -226,12 +240,12 @@ struct IncludeCase {
 TEST(Kalvor, IncludeNamesResolveLikeOnWindows) {
   const IncludeCase cases[] = {
       {"prog.pic", "defs.inc", {"defs.inc"}, true},
-      {"src/prog.pic", "defs.inc", {"src/defs.inc"}, true},           // beside the source, not the working dir
+      {"src/prog.pic", "defs.inc", {"src/defs.inc"}, true},  // beside the source, not the working dir
       {"src/prog.pic", "defs.inc", {"defs.inc"}, false},
-      {"prog.pic", "sub\\defs.inc", {"sub/defs.inc"}, true},          // Windows separator
-      {"prog.pic", "\"my defs.inc\"", {"my defs.inc"}, true},         // quoted name with a blank
-      {"prog.pic", "P16F84.INC", {"p16f84.inc"}, true},               // letter case differs
-      {"prog.pic", "Defs.inc", {"defs.inc", "DEFS.INC"}, false},      // two candidates: none is taken
+      {"prog.pic", "sub\\defs.inc", {"sub/defs.inc"}, true},      // Windows separator
+      {"prog.pic", "\"my defs.inc\"", {"my defs.inc"}, true},     // quoted name with a blank
+      {"prog.pic", "P16F84.INC", {"p16f84.inc"}, true},           // letter case differs
+      {"prog.pic", "Defs.inc", {"defs.inc", "DEFS.INC"}, false},  // two candidates: none is taken
       {"prog.pic", "sub\\Defs.INC", {"sub/defs.inc"}, true},
   };
   for (const IncludeCase& c : cases) {
@@ -241,8 +255,8 @@ TEST(Kalvor, IncludeNamesResolveLikeOnWindows) {
     const TRunResult r = dir.Console({c.main});
     EXPECT_EQ(r.Status, c.found ? 0 : 1) << c.main << " " << c.include << "\n" << r.Out;
     if (c.found) continue;
-    EXPECT_EQ(r.Err, c.main + ":1:" + std::to_string(9 + c.include.size()) + ": Fehler: ! kann Datei \"" +
-                         c.include + "\" nicht finden\n");
+    EXPECT_EQ(r.Err, c.main + ":1:" + std::to_string(9 + c.include.size()) + ": Fehler: ! kann Datei \"" + c.include +
+                         "\" nicht finden\n");
   }
 }
 
@@ -278,25 +292,41 @@ struct IoCase {
 TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
   namespace fs = std::filesystem;
   const IoCase cases[] = {
-      {"source is a directory", "prog.pic", {{"prog.pic/x", ""}}, nullptr,
+      {"source is a directory",
+       "prog.pic",
+       {{"prog.pic/x", ""}},
+       nullptr,
        "Datei prog.pic kann nicht gelesen werden: ist ein Verzeichnis\n",
        "prog.pic: Fehler: kann nicht gelesen werden: ist ein Verzeichnis\n"},
-      {"HEX name is a directory", "prog.pic", {{"prog.pic", "x:\n"}, {"prog.HEX/x", ""}}, nullptr,
+      {"HEX name is a directory",
+       "prog.pic",
+       {{"prog.pic", "x:\n"}, {"prog.HEX/x", ""}},
+       nullptr,
        "\nDatei prog.HEX kann nicht angelegt werden: ist ein Verzeichnis\n",
        "prog.HEX: Fehler: kann nicht angelegt werden: ist ein Verzeichnis\n"},
-      {"disk full", "prog.pic", {{"prog.pic", "x:\n"}},
+      {"disk full",
+       "prog.pic",
+       {{"prog.pic", "x:\n"}},
        [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.PRN")); },
        "\nDatei prog.PRN kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
        "prog.PRN: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
-      {"source named like its HEX file", "prog.HEX", {{"prog.HEX", "x:\n"}}, nullptr,
+      {"source named like its HEX file",
+       "prog.HEX",
+       {{"prog.HEX", "x:\n"}},
+       nullptr,
        "\nDatei prog.HEX ist eine Quelldatei und wird nicht überschrieben\n",
        "prog.HEX: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
-      {"HEX file is a hard link to the source", "prog.pic", {{"prog.pic", "x:\n"}},
+      {"HEX file is a hard link to the source",
+       "prog.pic",
+       {{"prog.pic", "x:\n"}},
        [](const TScratchDir& d) { fs::create_hard_link(d.Path("prog.pic"), d.Path("prog.HEX")); },
        "\nDatei prog.HEX ist eine Quelldatei und wird nicht überschrieben\n",
        "prog.HEX: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
-      {"include is the listing", "prog.pic", {{"prog.pic", "x:\n INCLUDE prog.PRN\n"}, {"prog.PRN", "inc:\n"}},
-       nullptr, "\nDatei prog.PRN ist eine Quelldatei und wird nicht überschrieben\n",
+      {"include is the listing",
+       "prog.pic",
+       {{"prog.pic", "x:\n INCLUDE prog.PRN\n"}, {"prog.PRN", "inc:\n"}},
+       nullptr,
+       "\nDatei prog.PRN ist eine Quelldatei und wird nicht überschrieben\n",
        "prog.PRN: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
   };
   for (const IoCase& c : cases) {

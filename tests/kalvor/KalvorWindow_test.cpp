@@ -1,8 +1,6 @@
 // Kalvor's window under the offscreen platform: the panel, the buttons and the file dialog.
 #include "KalvorWindow.h"
 
-#include "Run.h"
-
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QPlainTextEdit>
@@ -11,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include "Run.h"
 
 namespace kalvor {
 
@@ -25,7 +25,8 @@ class KalvorWindowTest : public QObject {
     w.Show(" ...done\rCode\tbis \t0000h\r");
     const auto* panel = w.findChild<QPlainTextEdit*>("panel");
     QVERIFY(panel);
-    QCOMPARE(panel->toPlainText(), QString::fromUtf8("übersetze a.pic nach a.HEX\nPass 1 ...done\nCode\tbis \t0000h\n"));
+    QCOMPARE(panel->toPlainText(),
+             QString::fromUtf8("übersetze a.pic nach a.HEX\nPass 1 ...done\nCode\tbis \t0000h\n"));
     QVERIFY(panel->isReadOnly());
   }
 
@@ -74,7 +75,7 @@ class KalvorWindowTest : public QObject {
       QCOMPARE(closed.count(), 1);
       QVERIFY(!w.isVisible());
       QVERIFY(!w.IsAlive());
-      w.WaitUntilClosed();  // returns at once
+      w.WaitUntilClosed();   // returns at once
       w.Show("later text");  // goes to the log only, no crash
     }
   }

@@ -19,10 +19,18 @@ std::vector<std::string> ReadAll(TSourceReader& reader) {
   for (;;) {
     std::string line;
     switch (reader.ReadLine(line)) {
-      case TLineResult::Line: lines.push_back(line); continue;
-      case TLineResult::End: lines.push_back("<end>"); return lines;
-      case TLineResult::BadChar: lines.push_back("<bad:" + line + ">"); return lines;
-      case TLineResult::IoError: lines.push_back("<io>"); return lines;
+      case TLineResult::Line:
+        lines.push_back(line);
+        continue;
+      case TLineResult::End:
+        lines.push_back("<end>");
+        return lines;
+      case TLineResult::BadChar:
+        lines.push_back("<bad:" + line + ">");
+        return lines;
+      case TLineResult::IoError:
+        lines.push_back("<io>");
+        return lines;
     }
   }
 }
@@ -64,10 +72,16 @@ TEST(SourceReader, LinesAcrossChunkBoundariesStayWhole) {
 TEST(SourceReader, Utf8IsDecodedAndAnythingElseTakenAsWindows1252) {
   const std::string pad(kChunk + 3, 'p');  // "ä" then straddles the end of the first scanned chunk
   const std::pair<std::string, Lines> cases[] = {
-      {"\xEF\xBB\xBF" "a\xC3\xA4\n\xE2\x82\xAC", {"a\xE4", "\x80", "<end>"}},
+      {"\xEF\xBB\xBF"
+       "a\xC3\xA4\n\xE2\x82\xAC",
+       {"a\xE4", "\x80", "<end>"}},
       {pad + "\xC3\xA4", {pad + "\xE4", "<end>"}},
       {"\xE4\xC3\xA4\n", {"\xE4\xC3\xA4", "<end>"}},  // not UTF-8 as a whole: every byte as it is
-      {"\xEF\xBB\xBF" "a\xE4", {"\xEF\xBB\xBF" "a\xE4", "<end>"}},
+      {"\xEF\xBB\xBF"
+       "a\xE4",
+       {"\xEF\xBB\xBF"
+        "a\xE4",
+        "<end>"}},
       {"ok\n\xC3\xA4 \xE2\x86\x92 x\nnext", {"ok", "<bad:\xE4 >"}},
   };
   for (const auto& [bytes, lines] : cases) EXPECT_EQ(LinesOf(bytes), lines) << bytes.substr(0, 40);
