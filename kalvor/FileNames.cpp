@@ -27,16 +27,18 @@ bool Exists(const std::string& path) {
 TFileNames DeriveFileNames(std::string_view source) {
   TFileNames n;
   n.SourceName = source;
-  // The last "." of the whole text counts, even one in a directory name: "a.b/prog" gives "a.HEX".
-  const std::size_t dot = source.rfind('.');
+  // The extension is the part after the last "." of the file name itself; a "." in a directory
+  // name ("../src/prog", "a.b/prog") must not move the outputs into another directory.
+  const std::size_t slash = source.rfind('/');
+  std::size_t dot = source.rfind('.');
+  if (dot != std::string_view::npos && slash != std::string_view::npos && dot < slash) dot = std::string_view::npos;
   const std::string_view stem = source.substr(0, dot);
   n.HexName.assign(stem).append(".HEX");
   n.ListName.assign(stem).append(".PRN");
   // A name ending in "." gets no ".PIC": on Linux "prog." is a file of its own, and "prog..PIC"
   // would be a name nobody means.
   if (dot == std::string_view::npos) n.SourceName += ".PIC";
-  const std::size_t slash = n.SourceName.rfind('/');
-  if (slash != std::string::npos) n.SourceDir = n.SourceName.substr(0, slash + 1);
+  if (slash != std::string_view::npos) n.SourceDir = n.SourceName.substr(0, slash + 1);
   return n;
 }
 

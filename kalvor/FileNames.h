@@ -9,8 +9,8 @@ namespace kalvor {
 /// The file names of one run.
 struct TFileNames {
   std::string SourceName;  ///< the source as given, ".PIC" appended when it has no "."
-  std::string HexName;     ///< up to the last "." of the source name, then ".HEX"
-  std::string ListName;    ///< up to the last "." of the source name, then ".PRN"
+  std::string HexName;     ///< up to the last "." of the source's file name, then ".HEX"
+  std::string ListName;    ///< up to the last "." of the source's file name, then ".PRN"
   std::string SourceDir;   ///< up to and including the last "/", empty when there is none
 };
 
