@@ -1,0 +1,119 @@
+#include "Editor.h"
+
+#include <QFontMetrics>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGutterOffset = 6;  // blank pixels left and right of the line numbers
+constexpr int kGutterFontSize = 10;
+constexpr int kExtraLineSpacing = 1;
+
+QFont GutterFont(const QFont& editorFont) {
+  QFont font = editorFont;
+  font.setPointSize(kGutterFontSize);
+  return font;
+}
+
+}  // namespace
+
+TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
+  setUtf8(true);
+  setFrameStyle(QFrame::NoFrame);
+  setMarginsFont(GutterFont(font()));
+  setMarginLineNumbers(0, true);
+  setMarginWidth(1, 0);
+  setExtraDescent(kExtraLineSpacing);
+  UpdateGutterWidth();
+  ApplyOptions();
+  connect(this, &QsciScintilla::linesChanged, this, &TEditor::UpdateGutterWidth);
+  // Scintilla reports caret moves only when it next paints; key presses and SetCaret report at once.
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TEditor::CheckStatus);
+  connect(this, &QsciScintilla::modificationChanged, this, &TEditor::CheckStatus);
+}
+
+// The option set every tab gets, in QScintilla's terms. Drag-and-drop editing is QScintilla's default;
+// the enhanced End key and the scroll hint have no counterpart and are left out.
+void TEditor::ApplyOptions() {
+  setAutoIndent(true);
+  setIndentationsUseTabs(false);  // tabs to spaces
+  setTabIndents(true);            // smart tabs
+  setBackspaceUnindents(true);    // smart tab delete
+  SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);  // scroll past EOL
+}
+
+void TEditor::UpdateGutterWidth() {
+  const int digits = qMax(4, static_cast<int>(QString::number(lines()).size()));
+  const int width = QFontMetrics(GutterFont(font())).horizontalAdvance(QString(digits, u'9')) + 2 * kGutterOffset;
+  if (marginWidth(0) != width) setMarginWidth(0, width);
+}
+
+QByteArray TEditor::Utf8Text() const {
+  const auto length = static_cast<qsizetype>(SendScintilla(SCI_GETLENGTH));
+  QByteArray text(length + 1, '\0');
+  SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(text.size()), text.data());
+  text.truncate(length);
+  return text;
+}
+
+void TEditor::LoadUtf8Text(const QByteArray& utf8) {
+  SendScintilla(SCI_CLEARALL);
+  SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+  SendScintilla(SCI_GOTOPOS, 0L);
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  setModified(false);
+}
+
+int TEditor::CaretLine() const {
+  const long pos = SendScintilla(SCI_GETCURRENTPOS);
+  return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos))) + 1;
+}
+
+int TEditor::CaretColumn() const {
+  const long pos = SendScintilla(SCI_GETCURRENTPOS);
+  const long column = SendScintilla(SCI_GETCOLUMN, static_cast<unsigned long>(pos));
+  const long main = SendScintilla(SCI_GETMAINSELECTION);
+  const long virtualSpace = SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, static_cast<unsigned long>(main));
+  return static_cast<int>(column + virtualSpace) + 1;
+}
+
+void TEditor::SetCaret(int line, int column) {
+  const int lastLine = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+  const auto lineIndex = static_cast<unsigned long>(std::clamp(line, 1, lastLine) - 1);
+  const long pos = SendScintilla(SCI_FINDCOLUMN, lineIndex, static_cast<long>(std::max(column, 1) - 1));
+  SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(pos));
+  CheckStatus();
+}
+
+TEditorStatus TEditor::CurrentStatus() const {
+  return {CaretLine(), CaretColumn(), isModified(), overwriteMode()};
+}
+
+TEditorStatus TEditor::TakeStatus() {
+  shown_ = CurrentStatus();
+  return shown_;
+}
+
+void TEditor::CheckStatus() {
+  if (CurrentStatus() == shown_) return;
+  shown_ = CurrentStatus();
+  emit StatusChange(this);
+}
+
+void TEditor::ReleaseKeys(const QList<QKeySequence>& keys) {
+  for (const QKeySequence& sequence : keys) {
+    const int key = sequence[0].toCombined();
+    for (QsciCommand* command : standardCommands()->commands()) {
+      if (command->key() == key) command->setKey(0);
+      if (command->alternateKey() == key) command->setAlternateKey(0);
+    }
+  }
+}
+
+void TEditor::keyPressEvent(QKeyEvent* event) {
+  QsciScintilla::keyPressEvent(event);
+  CheckStatus();
+}

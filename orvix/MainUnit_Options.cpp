@@ -1,0 +1,4 @@
+// The editor options shared by every tab.
+#include "MainUnit.h"
+
+void TMainForm::BM_OptionenClick() {}

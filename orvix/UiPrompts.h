@@ -1,0 +1,40 @@
+// Every dialog and message box the main window shows, behind one interface that tests replace.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+/// The questions and messages the main window puts to the user.
+class TUiPrompts {
+ public:
+  virtual ~TUiPrompts() = default;
+  /// The file chosen in the open dialog (filters "caption (patterns)", first preselected), or empty.
+  virtual QString OpenFileName(const QStringList& filters) = 0;
+  /// The file chosen in the save dialog preset with `preset`, or empty; it asks before overwriting.
+  virtual QString SaveFileName(const QString& preset) = 0;
+  /// A Yes/No message box without owner window; true for Yes.
+  virtual bool AskYesNo(const QString& caption, const QString& text) = 0;
+  /// A message box with one OK button.
+  virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+  /// Shows a dialog modally and returns its result.
+  virtual int ShowModal(QDialog& dialog) = 0;
+};
+
+/// The real dialogs, owned by `parent`'s window.
+class TDialogPrompts : public TUiPrompts {
+ public:
+  /// Dialogs open centred on `parent`.
+  explicit TDialogPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  QString OpenFileName(const QStringList& filters) override;
+  QString SaveFileName(const QString& preset) override;
+  bool AskYesNo(const QString& caption, const QString& text) override;
+  void ShowMessage(const QString& caption, const QString& text) override;
+  int ShowModal(QDialog& dialog) override;
+
+ private:
+  QWidget* parent_;
+};

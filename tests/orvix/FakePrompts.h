@@ -1,0 +1,39 @@
+// A stand-in for the window's dialogs: scripted answers, and a record of what was asked.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include "UiPrompts.h"
+
+class TFakePrompts : public TUiPrompts {
+ public:
+  QStringList OpenNames;  // answers of the open dialog, in order; none left = cancelled
+  QStringList SaveNames;  // answers of the save dialog, in order; none left = cancelled
+  QList<bool> Answers;    // Yes (true) / No answers, in order; none left = No
+
+  QStringList OpenFilters;  // filters of the last open dialog
+  QStringList SavePresets;  // preset of every save dialog shown
+  QStringList Questions;    // "caption|text" of every question
+  QStringList Messages;     // "caption|text" of every message
+  int Modals = 0;
+
+  QString OpenFileName(const QStringList& filters) override {
+    OpenFilters = filters;
+    return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst();
+  }
+  QString SaveFileName(const QString& preset) override {
+    SavePresets << preset;
+    return SaveNames.isEmpty() ? QString() : SaveNames.takeFirst();
+  }
+  bool AskYesNo(const QString& caption, const QString& text) override {
+    Questions << caption + u'|' + text;
+    return !Answers.isEmpty() && Answers.takeFirst();
+  }
+  void ShowMessage(const QString& caption, const QString& text) override { Messages << caption + u'|' + text; }
+  int ShowModal(QDialog&) override {
+    ++Modals;
+    return QDialog::Accepted;
+  }
+};
