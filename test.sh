@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test, then again under AddressSanitizer + UndefinedBehaviorSanitizer.
-# ZOVIV_SKIP_SANITIZE=1 skips the second round (quick local runs).
+# ZOVIV_SKIP_SANITIZE=1 skips the second round, ZOVIV_SKIP_FUZZ=1 the short fuzzing run at the end.
 set -euo pipefail
 cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
@@ -14,4 +14,13 @@ if [ "${ZOVIV_SKIP_SANITIZE:-0}" != 1 ]; then
   # Qt keeps some allocations alive until exit on purpose; leaks are not what this round looks for.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+fi
+
+if [ "${ZOVIV_SKIP_FUZZ:-0}" != 1 ]; then
+  echo "== fuzzing the core for ${ZOVIV_FUZZ_SECONDS:-60} s"
+  fuzz/run.sh "${ZOVIV_FUZZ_SECONDS:-60}" 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+  if ls fuzz/findings/crash-* fuzz/findings/leak-* fuzz/findings/timeout-* >/dev/null 2>&1; then
+    echo "fuzzing found a problem: see fuzz/findings/" >&2
+    exit 1
+  fi
 fi
