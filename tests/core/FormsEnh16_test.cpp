@@ -14,28 +14,15 @@ namespace {
 using test::Assemble;
 using test::Cp;
 using test::Error;
-using test::HexWords;
+using test::Case;
+using test::ExpectAll;
+using test::Outcome;
+using test::kRange;
+using test::kUnknownRow;
 
-constexpr const char* kRange = "Wert außerhalb des zulässigen Bereiches";
-constexpr const char* kUnknownRow = "diesen Befehl kennt der gewählte PIC nicht";
 constexpr const char* kOffset = "Nur Werte -32 .. +31 sind erlaubt";
 constexpr const char* kFsr = "erwarte '[FSR0]' oder '[FSR1]'";
 constexpr const char* kTrailing = "Operand nicht erwartet";
-
-// A source (lines joined by \n) and what it yields: its words, or the message it fails with.
-struct Case {
-  const char* source;
-  const char* expect;
-};
-
-std::string Outcome(const std::string& source) {
-  auto run = Assemble(source);
-  return run->ok ? HexWords(run->host.hex) : Error(*run);
-}
-
-void ExpectAll(const std::string& prelude, std::initializer_list<Case> cases) {
-  for (const Case& c : cases) EXPECT_EQ(Outcome(prelude + c.source), c.expect) << c.source;
-}
 
 TEST(FormsEnh, MoviwPointerModes) {
   ExpectAll("CORE14ENH\n", {

@@ -1,6 +1,8 @@
 // Helpers shared by the core tests: assemble sources in memory and read results as UTF-8.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -49,6 +51,27 @@ inline std::string HexWords(const std::string& hex) {
     }
   }
   return out;
+}
+
+/// Messages many tables expect.
+inline constexpr const char* kRange = "Wert außerhalb des zulässigen Bereiches";
+inline constexpr const char* kUnknownRow = "diesen Befehl kennt der gewählte PIC nicht";
+
+/// A source (lines joined by \n) and what it yields: its words, or the message it fails with.
+struct Case {
+  const char* source;
+  const char* expect;
+};
+
+/// The HEX words of a source, or its error message.
+inline std::string Outcome(const std::string& source) {
+  auto run = Assemble(source);
+  return run->ok ? HexWords(run->host.hex) : Error(*run);
+}
+
+/// Checks every case, each source preceded by `prelude`.
+inline void ExpectAll(const std::string& prelude, std::initializer_list<Case> cases) {
+  for (const Case& c : cases) EXPECT_EQ(Outcome(prelude + c.source), c.expect) << c.source;
 }
 
 }  // namespace zoviv::test
