@@ -25,6 +25,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   setWindowTitle(QStringLiteral("Orvix"));
   resize(kDesignedWidth, kDesignedHeight);
   setMinimumSize(kMinimumWidth, kMinimumHeight);
+  setContextMenuPolicy(Qt::NoContextMenu);  // the tool bar stays; no menu to hide it
   CreateMenus();
   CreateToolBar();
   CreatePageControl();
@@ -33,7 +34,10 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+// The tabs go first, while the window their editors report to is still whole.
+TMainForm::~TMainForm() {
+  while (TabCount() > 0) CloseTab(Tab(0));
+}
 
 void TMainForm::FormCreate() {
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();

@@ -24,5 +24,8 @@ void TMainForm::BM_UndoClick() { Run(ActiveEditor(), &QsciScintilla::undo); }
 void TMainForm::BM_RedoClick() { Run(ActiveEditor(), &QsciScintilla::redo); }
 
 void TMainForm::BM_SelectAllClick() {
-  if (TEditor* editor = ActiveEditor()) editor->selectAll();
+  if (TEditor* editor = ActiveEditor()) {
+    editor->selectAll();
+    editor->CheckStatus();
+  }
 }
