@@ -98,8 +98,9 @@ TEditorStatus TEditor::TakeStatus() {
 }
 
 void TEditor::CheckStatus() {
-  if (CurrentStatus() == shown_) return;
-  shown_ = CurrentStatus();
+  const TEditorStatus now = CurrentStatus();
+  if (now == shown_) return;
+  shown_ = now;
   emit StatusChange(this);
 }
 

@@ -28,7 +28,6 @@ class TDialogPrompts : public TUiPrompts {
  public:
   /// Dialogs open centred on `parent`.
   explicit TDialogPrompts(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
   QString OpenFileName(const QStringList& filters) override;
   QString SaveFileName(const QString& preset) override;
   bool AskYesNo(const QString& caption, const QString& text) override;

@@ -13,14 +13,12 @@ class TFakePrompts : public TUiPrompts {
   QStringList SaveNames;  // answers of the save dialog, in order; none left = cancelled
   QList<bool> Answers;    // Yes (true) / No answers, in order; none left = No
 
-  QStringList OpenFilters;  // filters of the last open dialog
   QStringList SavePresets;  // preset of every save dialog shown
   QStringList Questions;    // "caption|text" of every question
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
 
-  QString OpenFileName(const QStringList& filters) override {
-    OpenFilters = filters;
+  QString OpenFileName(const QStringList&) override {
     return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst();
   }
   QString SaveFileName(const QString& preset) override {
