@@ -1,5 +1,6 @@
 #include "Editor.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -11,6 +12,14 @@ namespace {
 constexpr int kGutterOffset = 6;  // blank pixels left and right of the line numbers
 constexpr int kGutterFontSize = 10;
 constexpr int kExtraLineSpacing = 1;
+constexpr int kEditorFontSize = 10;
+
+// Assembler sources line up in columns, so the editor starts with the desktop's fixed-pitch font.
+QFont EditorFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(kEditorFontSize);
+  return font;
+}
 
 QFont GutterFont(const QFont& editorFont) {
   QFont font = editorFont;
@@ -23,6 +32,7 @@ QFont GutterFont(const QFont& editorFont) {
 TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   setFrameStyle(QFrame::NoFrame);
+  setFont(EditorFont());
   setMarginsFont(GutterFont(font()));
   setMarginLineNumbers(0, true);
   setMarginWidth(1, 0);
