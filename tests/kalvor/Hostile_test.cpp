@@ -1,8 +1,10 @@
 // Hostile inputs through the real program: every run ends with a clear message or a correct
 // result, with the right exit status, and writes nothing but its HEX file and listing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +107,27 @@ TEST(KalvorHostile, EveryInputEndsCleanlyAndWritesOnlyItsOutputs) {
     }
     EXPECT_EQ(dir.List(), expected) << c.name;
   }
+}
+
+TEST(KalvorHostile, MemoryStaysFlatWhileTheOutputsGrow) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory says nothing about the program's own";
+#endif
+  TScratchDir dir;
+  {
+    // Written line by line: a forked child starts with its parent's pages, so the test keeps none.
+    std::ofstream out(dir.Path("p.pic"), std::ios::binary);
+    for (int section = 0; section < 20; ++section) {
+      out << " ORG 0\n";
+      for (int i = 0; i < 20'000; ++i) out << " nop ; a comment that makes every listing line longer\n";
+    }
+  }
+  const TRunResult r = dir.Console({"p.pic"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  ASSERT_GT(dir.Read("p.PRN").size(), 30'000'000u);
+  rusage usage{};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "KiB: the outputs must stream, not collect in memory";
 }
 
 TEST(KalvorHostile, PermissionProblemsAreReported) {
