@@ -9,13 +9,7 @@
 namespace zoviv {
 namespace {
 
-using test::Assemble;
-using test::Error;
-using test::Case;
-using test::ExpectAll;
-using test::Outcome;
-using test::kRange;
-using test::kUnknownRow;
+using namespace test;  // Assemble, ExpectAll, the shared messages
 
 constexpr const char* kDest = "richtig: \"MNEMO  name [,F oder ,W], (ohne:  \",F\")";
 constexpr const char* kAccess = "richtig: \"MNEMO  name [,A]";

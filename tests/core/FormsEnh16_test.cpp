@@ -11,14 +11,7 @@
 namespace zoviv {
 namespace {
 
-using test::Assemble;
-using test::Cp;
-using test::Error;
-using test::Case;
-using test::ExpectAll;
-using test::Outcome;
-using test::kRange;
-using test::kUnknownRow;
+using namespace test;  // Assemble, ExpectAll, the shared messages
 
 constexpr const char* kOffset = "Nur Werte -32 .. +31 sind erlaubt";
 constexpr const char* kFsr = "erwarte '[FSR0]' oder '[FSR1]'";
