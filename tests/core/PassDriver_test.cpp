@@ -128,3 +128,28 @@ TEST(PassDriver, LineEndsOfAllKinds) {
 
 }  // namespace
 }  // namespace zoviv
+
+namespace zoviv {
+namespace {
+
+// Pass 2 checks every label against the address its line has now; only CODE and RAM labels count.
+TEST(PassDriver, LabelsThatMoveBetweenThePassesAreReported) {
+  for (auto [kind, fails] : {std::pair{KindCode, true}, {KindRam, true}, {KindEqu, false}, {KindBit, false}}) {
+    AsmRun run;
+    run.host.AddFile("main.pic", "a:\nb: ; here\n");
+    run.state.Host = &run.host;
+    ASSERT_TRUE(Pass1(run.state));
+    ASSERT_TRUE(FindSymbol(run.state, "b"));
+    run.state.CurSymbol->Kind = kind;
+    run.state.CurSymbol->IntValue = 5;
+    EXPECT_EQ(Pass2(run.state, true, true), !fails) << int{kind};
+    if (!fails) continue;
+    EXPECT_EQ(Error(run), "Phasenfehler. sorry...");
+    EXPECT_EQ(run.state.LineNo, 2);
+    EXPECT_TRUE(run.host.list.ends_with("b: ; here\r\n*** Fehler:          Phasenfehler. sorry..."));
+    EXPECT_TRUE(run.host.hex.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zoviv
