@@ -1,9 +1,9 @@
 // Hostile inputs through the real program: every run ends with a clear message or a correct
 // result, with the right exit status, and writes nothing but its HEX file and listing.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -109,25 +109,34 @@ TEST(KalvorHostile, EveryInputEndsCleanlyAndWritesOnlyItsOutputs) {
   }
 }
 
+// Peak memory of one kalvor run in KiB, measured by GNU time for the program alone (a forked child
+// would also count its parent's pages).
+long PeakKiB(const TScratchDir& dir, const std::string& source) {
+  const std::string cmd = "cd '" + dir.Path("") + "' && /usr/bin/time -f %M -o peak '" KALVOR_BINARY
+                          "' --console " + source + " >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) return -1;
+  return std::stol(dir.Read("peak"));
+}
+
 TEST(KalvorHostile, MemoryStaysFlatWhileTheOutputsGrow) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's shadow memory says nothing about the program's own";
 #endif
+  if (::access("/usr/bin/time", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/time";
   TScratchDir dir;
+  dir.Write("small.pic", " nop\n");
   {
-    // Written line by line: a forked child starts with its parent's pages, so the test keeps none.
-    std::ofstream out(dir.Path("p.pic"), std::ios::binary);
+    std::ofstream out(dir.Path("big.pic"), std::ios::binary);
     for (int section = 0; section < 20; ++section) {
       out << " ORG 0\n";
       for (int i = 0; i < 20'000; ++i) out << " nop ; a comment that makes every listing line longer\n";
     }
   }
-  const TRunResult r = dir.Console({"p.pic"});
-  ASSERT_EQ(r.Status, 0) << r.Err;
-  ASSERT_GT(dir.Read("p.PRN").size(), 30'000'000u);
-  rusage usage{};
-  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-  EXPECT_LT(usage.ru_maxrss, 16 * 1024) << "KiB: the outputs must stream, not collect in memory";
+  const long small = PeakKiB(dir, "small.pic");
+  const long big = PeakKiB(dir, "big.pic");
+  ASSERT_GT(small, 0);
+  ASSERT_GT(dir.Read("big.PRN").size(), 30'000'000u);
+  EXPECT_LT(big - small, 4 * 1024) << "KiB more for a 30 MB listing: the outputs must stream";
 }
 
 TEST(KalvorHostile, PermissionProblemsAreReported) {
