@@ -5,15 +5,25 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
 
+passed=0
+# Runs ctest in a build directory and adds its count to the total (ctest's exit status stops the script).
+run_ctest() {
+  local log
+  log=$(mktemp)
+  ctest --test-dir "$1" --output-on-failure -j"$(nproc)" | tee "$log"
+  passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)))
+  rm -f "$log"
+}
+
 scripts/setup.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+run_ctest build
 
 if [ "${ZOVIV_SKIP_SANITIZE:-0}" != 1 ]; then
   echo "== sanitizer build (ASan + UBSan)"
   scripts/setup.sh build-asan -DZOVIV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
   # Qt keeps some allocations alive until exit on purpose; leaks are not what this round looks for.
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  run_ctest build-asan
 fi
 
 if [ "${ZOVIV_SKIP_FUZZ:-0}" != 1 ]; then
@@ -24,3 +34,5 @@ if [ "${ZOVIV_SKIP_FUZZ:-0}" != 1 ]; then
     exit 1
   fi
 fi
+
+echo "tests: $passed passed, 0 failed"
