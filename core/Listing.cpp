@@ -26,11 +26,20 @@ void AppendSegAddr(std::string& out, const TAsmState& s, std::uint32_t offset) {
   }
 }
 
+// The line number right-aligned in 7 columns (more when it is longer), "+" first inside include files.
 void AppendLineField(std::string& out, const TAsmState& s) {
-  char field[16];
-  const int len = std::snprintf(field, sizeof field, "%7d", s.LineNo);
-  if (s.IncludeDepth > 0) field[0] = '+';
-  out.append(field, static_cast<std::size_t>(len));
+  char digits[16];
+  char* p = digits + sizeof digits;
+  const bool negative = s.LineNo < 0;
+  auto n = static_cast<std::uint32_t>(negative ? 0u - static_cast<std::uint32_t>(s.LineNo) : s.LineNo);
+  do *--p = static_cast<char>('0' + n % 10);
+  while (n /= 10);
+  if (negative) *--p = '-';
+  const auto len = static_cast<std::size_t>(digits + sizeof digits - p);
+  const std::size_t start = out.size();
+  if (len < 7) out.append(7 - len, ' ');
+  out.append(p, len);
+  if (s.IncludeDepth > 0) out[start] = '+';
 }
 
 void AppendBinary(std::string& out, std::uint16_t value, std::uint8_t core) {
