@@ -37,7 +37,7 @@ std::uint16_t OpcodeOfRow(const TAsmState& s, int row) {
 }
 
 // TRIS has a 3-bit port field, narrower than the file address of the other rows.
-std::int32_t FileBound(const TAsmState& s) { return CurrentRow(s).Name == "TRIS" ? 7 : LayoutOf(s).FileBound; }
+std::int32_t FileBound(const TAsmState& s) { return s.OpIndex == kRowTris ? 7 : LayoutOf(s).FileBound; }
 
 // CORE16: an optional ",A" after the address sets the a bit.
 void ReadAccessBit(TAsmState& s) {

@@ -127,6 +127,8 @@ constexpr TMnemoEntry kTable[] = {
 };
 // clang-format on
 static_assert(std::size(kTable) == 106);
+static_assert(kTable[kRowBtfsc - 1].Name == "BTFSC" && kTable[kRowBtfss - 1].Name == "BTFSS");
+static_assert(kTable[kRowTris - 1].Name == "TRIS");
 
 using TAction = void (*)(TAsmState&);
 

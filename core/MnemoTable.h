@@ -41,6 +41,7 @@ std::span<const TMnemoEntry> MnemoTable();
 /// Row numbers the encoders refer to.
 inline constexpr int kRowBtfsc = 38;
 inline constexpr int kRowBtfss = 39;
+inline constexpr int kRowTris = 89;
 
 /// The row of the current statement.
 const TMnemoEntry& CurrentRow(const TAsmState& s);
