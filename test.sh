@@ -27,8 +27,9 @@ if [ "${ZOVIV_SKIP_SANITIZE:-0}" != 1 ]; then
 fi
 
 if [ "${ZOVIV_SKIP_FUZZ:-0}" != 1 ]; then
-  echo "== fuzzing the core for ${ZOVIV_FUZZ_SECONDS:-60} s"
-  fuzz/run.sh "${ZOVIV_FUZZ_SECONDS:-60}" 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+  echo "== fuzzing the core for ${ZOVIV_FUZZ_SECONDS:-60} s, then Kalvor's source reader for 20 s"
+  fuzz/run.sh "${ZOVIV_FUZZ_SECONDS:-60}" asm 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+  fuzz/run.sh 20 reader 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
   if ls fuzz/findings/crash-* fuzz/findings/leak-* fuzz/findings/timeout-* >/dev/null 2>&1; then
     echo "fuzzing found a problem: see fuzz/findings/" >&2
     exit 1

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang (libFuzzer + ASan + UBSan) and runs it.
-#   fuzz/run.sh [SECONDS]     default 60; findings land in fuzz/findings/
+# Builds a fuzz target with clang (libFuzzer + ASan + UBSan) and runs it.
+#   fuzz/run.sh [SECONDS] [TARGET]   default 60 s on "asm" (the core); "reader" fuzzes Kalvor's
+#                                     source reader against a reference. Findings: fuzz/findings/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN="${1:-60}"
+TARGET="${2:-asm}"
 
 for p in clang libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -14,11 +16,15 @@ fi
 
 out=build-fuzz
 mkdir -p "$out" fuzz/findings
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Icore fuzz/asm_fuzz.cpp $(ls core/*.cpp) -o "$out/asm_fuzz"
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Icore -Ikalvor)
+case "$TARGET" in
+  asm) clang++ "${flags[@]}" fuzz/asm_fuzz.cpp core/*.cpp -o "$out/asm_fuzz" ;;
+  reader) clang++ "${flags[@]}" fuzz/reader_fuzz.cpp kalvor/SourceReader.cpp core/TextCodec.cpp -o "$out/reader_fuzz" ;;
+  *) echo "unknown target: $TARGET" >&2; exit 2 ;;
+esac
 
-corpus="$out/corpus"
+corpus="$out/corpus-$TARGET"
 mkdir -p "$corpus"
 cp examples/*.pic examples/*.inc tests/core/fixtures/*.pic fuzz/regressions/* "$corpus"/ 2>/dev/null || true
-"$out/asm_fuzz" -dict=fuzz/asm.dict -max_total_time="$SECONDS_TO_RUN" -max_len=4096 -timeout=10 \
+"$out/${TARGET}_fuzz" -dict=fuzz/asm.dict -max_total_time="$SECONDS_TO_RUN" -max_len=4096 -timeout=10 \
   -artifact_prefix=fuzz/findings/ -print_final_stats=1 "$corpus"
