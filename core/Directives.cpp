@@ -214,10 +214,10 @@ void DirEquDefine(TAsmState& s) {
   if (Failed(s)) return;
   TSymbol& sym = s.NewSymbol;
   if (v.IsFloat) {
-    const double rounded = RoundNearest(s, v.FloatValue);
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) return SetError(s, msg::FloatZuGross);
+    const std::int32_t rounded = RoundToInt32(s, v.FloatValue);
+    if (Failed(s)) return;
     sym.FloatValue = v.FloatValue;
-    sym.IntValue = static_cast<std::int32_t>(rounded);
+    sym.IntValue = rounded;
     sym.ValueType = VtFloat;
   } else {
     sym.IntValue = v.IntValue;

@@ -28,17 +28,7 @@ Int Wrap(UInt v) { return static_cast<Int>(v); }
 
 double AsFloat(const TValue& v) { return v.IsFloat ? v.FloatValue : v.IntValue; }
 
-// nearest(x) as a 32-bit integer; a value beyond the range fails the line.
-Int Nearest(TAsmState& s, double x) {
-  const double r = RoundNearest(s, x);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
-    SetError(s, msg::FloatZuGross);
-    return 0;
-  }
-  return static_cast<Int>(r);
-}
-
-Int AsInt(TAsmState& s, const TValue& v) { return v.IsFloat ? Nearest(s, v.FloatValue) : v.IntValue; }
+Int AsInt(TAsmState& s, const TValue& v) { return v.IsFloat ? RoundToInt32(s, v.FloatValue) : v.IntValue; }
 
 Op AddOp(const TAsmState& s) {
   if (s.Token == "+") return Op::Add;
@@ -232,6 +222,15 @@ TValue Expression(TAsmState& s) { return BinaryLevel<AddOp, Term>(s); }
 
 double RoundNearest(const TAsmState& s, double x) {
   return s.Rounding == TRounding::HalfEven ? std::nearbyint(x) : std::round(x);
+}
+
+std::int32_t RoundToInt32(TAsmState& s, double x) {
+  const double r = RoundNearest(s, x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+    SetError(s, msg::FloatZuGross);
+    return 0;
+  }
+  return static_cast<std::int32_t>(r);
 }
 
 TValue EvalExpression(TAsmState& s, char terminator) {

@@ -6,6 +6,7 @@
 
 #include "AsmError.h"
 #include "Expression.h"
+#include "Forms.h"
 #include "Messages.h"
 #include "Scanner.h"
 #include "Zoviv.h"
@@ -47,6 +48,16 @@ inline std::int32_t EvalRange(TAsmState& s, std::int32_t lo, std::int32_t hi,
     return 0;
   }
   return v;
+}
+
+/// The whole of a one-operand form: the base opcode, then an operand in lo..hi ORed in through `mask`.
+inline void EmitBounded(TAsmState& s, std::int32_t lo, std::int32_t hi, std::uint32_t mask,
+                        std::string_view outside = msg::WertAusserhalb) {
+  EmitBase(s);
+  if (Failed(s)) return;
+  const std::int32_t k = EvalRange(s, lo, hi, outside);
+  if (Failed(s)) return;
+  OrWord(s, static_cast<std::uint32_t>(k) & mask);
 }
 
 /// Fails with "Operand nicht erwartet" unless only a comment or nothing follows.

@@ -32,8 +32,7 @@ constexpr TSkipCond kSkipConds[] = {
 };
 
 std::uint16_t OpcodeOfRow(const TAsmState& s, int row) {
-  const TMnemoEntry& e = MnemoTable()[static_cast<std::size_t>(row - 1)];
-  return s.Core == CORE12 ? e.Op12 : s.Core == CORE16 ? e.Op16 : e.Op14;
+  return OpcodeFor(MnemoTable()[static_cast<std::size_t>(row - 1)], s.Core);
 }
 
 // TRIS has a 3-bit port field, narrower than the file address of the other rows.
@@ -195,13 +194,7 @@ void FormSkip(TAsmState& s) {
 // 1100 kkkk kkkk        MOVLW k (12-bit)
 // 11 0000 kkkk kkkk     MOVLW k (14-bit)
 // 0000 1110 kkkk kkkk   MOVLW k (16-bit)
-void FormLiteral(TAsmState& s) {
-  EmitBase(s);
-  if (Failed(s)) return;
-  const std::int32_t k = EvalRange(s, -128, 255);
-  if (Failed(s)) return;
-  OrWord(s, static_cast<std::uint32_t>(k) & 0x00FF);
-}
+void FormLiteral(TAsmState& s) { form::EmitBounded(s, -128, 255, 0x00FF); }
 
 // 1001 kkkk kkkk                              CALL k (12-bit)
 // 10 0kkk kkkk kkkk                           CALL k (14-bit)

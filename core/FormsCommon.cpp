@@ -28,7 +28,7 @@ void EmitBase(TAsmState& s) {
   const TMnemoEntry& row = CurrentRow(s);
   s.LineCodeWords = row.Words;
   if (!CoreAllowed(s)) return;
-  s.LineWords[0] = s.Core == CORE12 ? row.Op12 : s.Core == CORE16 ? row.Op16 : row.Op14;
+  s.LineWords[0] = OpcodeFor(row, s.Core);
   SkipBlanks(s);
   s.ListMode = ListCode;
 }

@@ -66,32 +66,14 @@ void FormMoviw(TAsmState& s) {
 }
 
 // 11 0001 0nkk kkkk   ADDFSR FSRn,k (the pointer comes with the row's opcode)
-void FormAddfsr(TAsmState& s) {
-  EmitBase(s);
-  if (Failed(s)) return;
-  const std::int32_t k = EvalRange(s, -32, 31, msg::NurWerte32);
-  if (Failed(s)) return;
-  OrWord(s, static_cast<std::uint32_t>(k) & 0x3F);
-}
+void FormAddfsr(TAsmState& s) { form::EmitBounded(s, -32, 31, 0x3F, msg::NurWerte32); }
 
 // 00 0000 001k kkkk     MOVLB k (14-bit)
 // 0000 0001 0000 kkkk   MOVLB k (16-bit)
-void FormMovlb(TAsmState& s) {
-  EmitBase(s);
-  if (Failed(s)) return;
-  const std::int32_t k = EvalRange(s, 0, 15);
-  if (Failed(s)) return;
-  OrWord(s, static_cast<std::uint32_t>(k) & 0x1F);
-}
+void FormMovlb(TAsmState& s) { form::EmitBounded(s, 0, 15, 0x1F); }
 
 // 11 0001 1kkk kkkk   MOVLP k
-void FormMovlp(TAsmState& s) {
-  EmitBase(s);
-  if (Failed(s)) return;
-  const std::int32_t k = EvalRange(s, 0, 127);
-  if (Failed(s)) return;
-  OrWord(s, static_cast<std::uint32_t>(k) & 0x7F);
-}
+void FormMovlp(TAsmState& s) { form::EmitBounded(s, 0, 127, 0x7F); }
 
 // 11 001k kkkk kkkk   BRA target, k = target - (PC + 1) (enhanced 14-bit only)
 void FormBra(TAsmState& s) {

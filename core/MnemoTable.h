@@ -35,6 +35,11 @@ struct TMnemoEntry {
   std::uint16_t Words;
 };
 
+/// The row's base opcode under `core`.
+inline std::uint16_t OpcodeFor(const TMnemoEntry& row, std::uint8_t core) {
+  return core == CORE12 ? row.Op12 : core == CORE16 ? row.Op16 : row.Op14;
+}
+
 /// The 106 rows; OpIndex n is MnemoTable()[n - 1].
 std::span<const TMnemoEntry> MnemoTable();
 

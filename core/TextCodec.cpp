@@ -81,6 +81,11 @@ bool IsValidUtf8(std::string_view bytes) {
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 8);
+  AppendCp1252AsUtf8(out, cp1252);
+  return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view cp1252) {
   for (char c : cp1252) {
     const auto b = static_cast<std::uint8_t>(c);
     if (b < 0x80)
@@ -90,7 +95,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     else
       AppendUtf8(out, b);
   }
-  return out;
 }
 
 int CodePointToCp1252(char32_t cp) {

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
 
 #include "AsmError.h"
@@ -16,29 +15,12 @@ namespace {
 
 constexpr std::string_view kNichtDarstellbar = "! Zeichen ist in Windows-1252 nicht darstellbar";
 constexpr std::string_view kLesefehler = "! Lesefehler: ";
-constexpr std::string_view kKannDatei = "! kann Datei \"";
 constexpr std::string_view kNichtLesen = "\" nicht lesen: ";
 
 std::string CauseCp1252(int err) {
   std::string out;
   zoviv::Utf8ToCp1252(CauseText(err), out);
   return out;
-}
-
-// Appends Windows-1252 text as UTF-8 without allocating per call once `out` has grown.
-void AppendAsUtf8(std::string& out, std::string_view cp1252) {
-  static const auto table = [] {
-    std::array<std::string, 256> t;
-    for (int b = 0; b < 256; ++b) t[b] = zoviv::Cp1252ToUtf8(std::string(1, static_cast<char>(b)));
-    return t;
-  }();
-  for (const char c : cp1252) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80)
-      out += c;
-    else
-      out += table[b];
-  }
 }
 
 bool IsAscii(std::string_view text) {
@@ -118,7 +100,7 @@ bool TFileHost::OpenInclude(zoviv::TAsmState& s, std::string_view name, int line
   const int err = next.File.Open(path);
   if (err == ENOENT || err == ENOTDIR) return false;  // the core reports "kann Datei ... nicht finden"
   if (err != 0) {
-    std::string text(kKannDatei);
+    std::string text(zoviv::msg::KannDateiPrefix);
     text.append(name).append(kNichtLesen).append(CauseCp1252(err));
     zoviv::SetError(s, text);
     return false;
@@ -143,7 +125,7 @@ void TFileHost::WriteList(std::string_view text) {
     return;
   }
   listUtf8_.clear();
-  AppendAsUtf8(listUtf8_, text);
+  zoviv::AppendCp1252AsUtf8(listUtf8_, text);
   list_.Write(listUtf8_);
 }
 
