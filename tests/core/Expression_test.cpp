@@ -12,20 +12,10 @@ namespace {
 TAsmState StateWithSymbols(TRounding rounding) {
   TAsmState s;
   s.Rounding = rounding;
-  auto add = [&](const char* name, std::uint8_t kind, std::uint8_t type, std::int32_t i, double f) {
-    s.NewSymbol = TSymbol{};
-    s.NewSymbol.Name = name;
-    s.NewSymbol.Kind = kind;
-    s.NewSymbol.ValueType = type;
-    s.NewSymbol.IntValue = i;
-    s.NewSymbol.FloatValue = f;
-    s.NewSymbol.BitNo = 3;
-    InsertSymbol(s);
-  };
-  add("X", KindEqu, VtInt, 5, 5.0);
-  add("F", KindEqu, VtFloat, 3, 2.5);
-  add("led", KindBit, VtBit, 6, 0);
-  add("HIGHx", KindEqu, VtInt, 7, 7);
+  test::Define(s, "X", KindEqu, VtInt, 5, 5.0, 3);
+  test::Define(s, "F", KindEqu, VtFloat, 3, 2.5, 3);
+  test::Define(s, "led", KindBit, VtBit, 6, 0, 3);
+  test::Define(s, "HIGHx", KindEqu, VtInt, 7, 7, 3);
   return s;
 }
 

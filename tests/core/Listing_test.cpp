@@ -4,6 +4,7 @@
 
 #include "MemoryHost.h"
 #include "Symbols.h"
+#include "TestUtil.h"
 
 namespace zoviv {
 namespace {
@@ -91,19 +92,10 @@ TEST_F(ListingFixture, ErrorTextFollowsWithoutLineEnd) {
 }
 
 TEST_F(ListingFixture, SymbolListPadsNamesAndNamesKinds) {
-  auto add = [&](const char* name, std::uint8_t kind, std::uint8_t type, std::int32_t v, std::uint8_t bit) {
-    s.NewSymbol = TSymbol{};
-    s.NewSymbol.Name = name;
-    s.NewSymbol.Kind = kind;
-    s.NewSymbol.ValueType = type;
-    s.NewSymbol.IntValue = v;
-    s.NewSymbol.BitNo = bit;
-    InsertSymbol(s);
-  };
-  add("A", KindCode, VtInt, 0x10, 0);
-  add("LONGNAME", KindRam, VtInt, 0x20, 0);
-  add("k", KindEqu, VtFloat, -1, 0);
-  add("led", KindBit, VtBit, 6, 3);
+  test::Define(s, "A", KindCode, VtInt, 0x10);
+  test::Define(s, "LONGNAME", KindRam, VtInt, 0x20);
+  test::Define(s, "k", KindEqu, VtFloat, -1);
+  test::Define(s, "led", KindBit, VtBit, 6, 0, 3);
   WriteSymbolList(s);
   EXPECT_EQ(host.list, "") << "only with -L";
   s.AddressListRequested = true;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "MemoryHost.h"
+#include "Symbols.h"
 #include "TextCodec.h"
 #include "Zoviv.h"
 
@@ -51,6 +52,19 @@ inline std::string HexWords(const std::string& hex) {
     }
   }
   return out;
+}
+
+/// Enters a symbol into the run's table as the pass-1 driver would.
+inline void Define(TAsmState& s, const char* name, std::uint8_t kind, std::uint8_t type, std::int32_t intValue,
+                   double floatValue = 0, std::uint8_t bitNo = 0) {
+  s.NewSymbol = TSymbol{};
+  s.NewSymbol.Name = name;
+  s.NewSymbol.Kind = kind;
+  s.NewSymbol.ValueType = type;
+  s.NewSymbol.IntValue = intValue;
+  s.NewSymbol.FloatValue = floatValue;
+  s.NewSymbol.BitNo = bitNo;
+  InsertSymbol(s);
 }
 
 /// Messages many tables expect.
