@@ -35,3 +35,8 @@ void TDialogPrompts::ShowMessage(const QString& caption, const QString& text) {
 }
 
 int TDialogPrompts::ShowModal(QDialog& dialog) { return dialog.exec(); }
+
+void TDialogPrompts::Sound(TSoundKind kind) {
+  if (!sounds_) sounds_ = MakeDesktopSoundPlayer();
+  sounds_->Play(kind);
+}

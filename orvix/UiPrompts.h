@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "Sounds.h"
 
 class QDialog;
 class QWidget;
@@ -21,6 +24,8 @@ class TUiPrompts {
   virtual void ShowMessage(const QString& caption, const QString& text) = 0;
   /// Shows a dialog modally and returns its result.
   virtual int ShowModal(QDialog& dialog) = 0;
+  /// Plays an event sound.
+  virtual void Sound(TSoundKind kind) = 0;
 };
 
 /// The real dialogs, owned by `parent`'s window.
@@ -33,7 +38,9 @@ class TDialogPrompts : public TUiPrompts {
   bool AskYesNo(const QString& caption, const QString& text) override;
   void ShowMessage(const QString& caption, const QString& text) override;
   int ShowModal(QDialog& dialog) override;
+  void Sound(TSoundKind kind) override;
 
  private:
   QWidget* parent_;
+  std::unique_ptr<TSoundPlayer> sounds_;
 };

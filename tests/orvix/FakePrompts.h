@@ -17,6 +17,7 @@ class TFakePrompts : public TUiPrompts {
   QStringList Questions;    // "caption|text" of every question
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
+  QList<TSoundKind> Sounds;  // every event sound played
 
   QString OpenFileName(const QStringList&) override {
     return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst();
@@ -34,4 +35,5 @@ class TFakePrompts : public TUiPrompts {
     ++Modals;
     return QDialog::Accepted;
   }
+  void Sound(TSoundKind kind) override { Sounds << kind; }
 };
