@@ -29,7 +29,7 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+  std::ifstream in(std::filesystem::path(ZOVIV_TEST_SOURCE_DIR) / "fixtures" / name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -265,7 +265,7 @@ TEST(Directives, DataLineBeyondTheHexAddressRangeFails) {
 }
 
 std::string ReadFixture(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+  const auto path = std::filesystem::path(ZOVIV_TEST_SOURCE_DIR) / "fixtures" / name;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FuzzRegressions, EveryStoredInputEndsCleanly) {
-  const fs::path dir = fs::path(__FILE__).parent_path() / "../../fuzz/regressions";
+  const fs::path dir = fs::path(ZOVIV_TEST_SOURCE_DIR) / "../../fuzz/regressions";
   ASSERT_TRUE(fs::is_directory(dir));
   int files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
