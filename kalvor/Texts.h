@@ -7,6 +7,18 @@ namespace kalvor::text {
 
 // clang-format off
 inline constexpr std::string_view Usage        = "Benutzung:  KALVOR [-L] Quelldatei     ( -L = Adreßliste ausgeben)\r";
+inline constexpr std::string_view Help =
+    "Benutzung:  KALVOR [-L] Quelldatei     ( -L = Adreßliste ausgeben)\r"
+    "\r"
+    "  -L          die Symbol-Liste (Adreßliste) ans Ende der Listing-Datei (.PRN) schreiben\r"
+    "  --console   alles im Terminal ausgeben, auch wenn eine grafische Anzeige da ist\r"
+    "  -h, --help  diese Hilfe zeigen\r"
+    "  --version   Name und Version zeigen\r"
+    "  --          alle weiteren Argumente sind Dateinamen, auch wenn sie mit \"-\" beginnen\r"
+    "\r"
+    "Ohne Quelldatei öffnet Kalvor mit grafischer Anzeige einen Dateiauswahl-Dialog.\r"
+    "Exit-Status: 0 fehlerfrei, 1 Fehler in der Quelle oder beim Dateizugriff, 2 falscher Aufruf.\r";
+inline constexpr std::string_view ProgramName  = "Kalvor ";
 inline constexpr std::string_view Banner       = "Kalvor V2.12 (32bit) Assembler für MicroChip PIC-Controller (12+14 Bit Core)\r";
 inline constexpr std::string_view Uebersetze   = "übersetze ";
 inline constexpr std::string_view Nach         = " nach ";
@@ -46,6 +58,11 @@ inline constexpr std::string_view NichtAnlegbar = " kann nicht angelegt werden: 
 inline constexpr std::string_view NichtSchreibbar = " kann nicht geschrieben werden: ";
 inline constexpr std::string_view IstQuelle    = " ist eine Quelldatei und wird nicht überschrieben";
 inline constexpr std::string_view KeineQuelle  = "keine Quelldatei angegeben";
+inline constexpr std::string_view UnbekannteOption = "unbekannte Option \"";
+inline constexpr std::string_view ZweiQuellen  = "nur eine Quelldatei erlaubt: \"";
+inline constexpr std::string_view Standardausgabe = "Standardausgabe";
+inline constexpr std::string_view KeineAnzeige = "Hinweis: keine Verbindung zur grafischen Anzeige (";
+inline constexpr std::string_view ImTerminal   = "), Ausgabe im Terminal";
 inline constexpr std::string_view DateiFehlt   = "Datei nicht gefunden";
 
 // Window

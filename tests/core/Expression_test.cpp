@@ -158,9 +158,8 @@ TEST(Expression, DollarIsTheStatementsAddressInTheCurrentSegment) {
     std::int32_t expect;
   };
   const DollarRow rows[] = {
-      {SegCode, "$", 0x10},      {SegCode, "$-1", 0x0F},      {SegCode, "$+2", 0x12},
-      {SegCode, "($+1)*2", 0x22}, {SegCode, "LOW($-11h)", 0xFF}, {SegRam, "$", 0x20},
-      {SegRam, "$+1", 0x21},
+      {SegCode, "$", 0x10},          {SegCode, "$-1", 0x0F}, {SegCode, "$+2", 0x12}, {SegCode, "($+1)*2", 0x22},
+      {SegCode, "LOW($-11h)", 0xFF}, {SegRam, "$", 0x20},    {SegRam, "$+1", 0x21},
   };
   for (const DollarRow& r : rows) {
     TAsmState s;
