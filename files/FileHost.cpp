@@ -10,7 +10,7 @@
 #include "Messages.h"
 #include "TextCodec.h"
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 constexpr std::string_view kNichtDarstellbar = "! Zeichen ist in Windows-1252 nicht darstellbar";
@@ -145,4 +145,4 @@ const TOutFile* TFileHost::FailedOutput() const {
   return nullptr;
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-namespace kalvor {
+namespace zoviv::files {
 
 bool TOutFile::Create(const std::string& name) {
   Close();
@@ -46,4 +46,4 @@ bool TOutFile::Close() {
   return error_ == 0;
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -10,7 +10,7 @@
 #include "SourceReader.h"
 #include "Zoviv.h"
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// One level of the include stack.
 struct TQuellFile {
@@ -63,4 +63,4 @@ class TFileHost : public zoviv::TAsmHost {
   std::string listUtf8_;  // reused buffer for the listing's UTF-8 text
 };
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// An output file written through a 64 KiB buffer; after a failure further text is dropped.
 class TOutFile {
@@ -36,4 +36,4 @@ class TOutFile {
   std::string buf_;
 };
 
-}  // namespace kalvor
+}  // namespace zoviv::files
