@@ -134,7 +134,7 @@ bool TRun::Pass2() {
     const TOutFile& failed = *host_.FailedOutput();
     FileProblem(texts_.OutputProblem, failed.Name(),
                 std::string(text::NichtAnlegbar).append(CauseText(failed.Error())));
-    host_.CloseOutputs();
+    host_.CloseOutputs(false);
     r_.Status = TRunStatus::OutputFailed;
     return false;
   }
@@ -146,7 +146,7 @@ bool TRun::Pass2() {
   if (ok) WriteListSummary();
   host_.WriteList(text::ListEol);
   zoviv::WriteSymbolList(s_);
-  const bool written = host_.CloseOutputs();
+  const bool written = host_.CloseOutputs(ok);
   if (!written) {
     const TOutFile& failed = *host_.FailedOutput();
     FileProblem(texts_.OutputProblem, failed.Name(),

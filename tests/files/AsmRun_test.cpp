@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,28 @@ TEST(AsmRun, MissingSourceShowsItsTextAndNothingElse) {
   EXPECT_EQ(rec.outcome, Texts{"Datei \"" + dir.Path("nix.pic") + "\" nicht gefunden!"});
   EXPECT_EQ(r.ProblemFile, dir.Path("nix.pic"));
   EXPECT_TRUE(dir.List().empty());
+}
+
+TEST(AsmRun, HexFileIsReplacedOnlyBySuccessAndThroughItsLink) {
+  test::TTempDir dir;
+  dir.Write("out/kept.hex", "old");
+  std::filesystem::create_symlink(dir.Path("out/kept.hex"), dir.Path("prog.HEX"));
+  dir.Write("prog.pic", " NOP\n GOTO nowhere\n");
+  TRecorder rec;
+  TRunResult r = Assemble(dir, "prog.pic", rec);
+  EXPECT_EQ(r.FailedPass, 2);
+  EXPECT_TRUE(r.OutputsCreated);
+  EXPECT_EQ(dir.Read("out/kept.hex"), "old");
+  EXPECT_EQ(dir.List(), (Texts{"out", "prog.HEX", "prog.PRN", "prog.pic"}));
+  EXPECT_EQ(test::TTempDir::Entries(dir.Path("out")), Texts{"kept.hex"}) << "no temporary file stays";
+  EXPECT_NE(dir.Read("prog.PRN").find("*** Fehler:"), std::string::npos) << "the partial listing stays";
+
+  dir.Write("prog.pic", " NOP\n");
+  r = Assemble(dir, "prog.pic", rec);
+  EXPECT_TRUE(r.Success());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("prog.HEX")));
+  EXPECT_EQ(dir.Read("out/kept.hex"), ":020000000000FE\r\n:00000001FF\r\n");
+  EXPECT_EQ(test::TTempDir::Entries(dir.Path("out")), Texts{"kept.hex"});
 }
 
 TEST(AsmRun, EditorRoundsHalvesToEven) {

@@ -39,9 +39,9 @@ std::string TTempDir::Read(std::string_view name) const {
   return ss.str();
 }
 
-std::vector<std::string> TTempDir::List() const {
+std::vector<std::string> TTempDir::Entries(const std::string& dir) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(root_)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

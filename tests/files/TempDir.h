@@ -22,7 +22,9 @@ class TTempDir {
   /// The bytes of a file, or "<missing>" when it does not exist.
   std::string Read(std::string_view name) const;
   /// The names of the directory's entries, sorted.
-  std::vector<std::string> List() const;
+  std::vector<std::string> List() const { return Entries(root_); }
+  /// The names of the entries of any directory, sorted.
+  static std::vector<std::string> Entries(const std::string& dir);
 
  private:
   std::string root_;
