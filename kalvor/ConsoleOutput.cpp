@@ -5,6 +5,7 @@
 #include <string>
 
 #include "IoText.h"
+#include "ListTexts.h"
 #include "Texts.h"
 
 namespace kalvor {
@@ -42,9 +43,10 @@ void TConsoleOutput::Finish() {
 int TConsoleOutput::Close(int status) {
   Finish();
   if (writeError_ == 0) return status;
-  const std::string what = std::string(text::NichtSchreibbar.substr(1)).append(CauseText(writeError_));
-  std::fprintf(stderr, "kalvor: Fehler: %.*s %.*s\n", static_cast<int>(text::Standardausgabe.size()),
-               text::Standardausgabe.data(), static_cast<int>(what.size()), what.data());
+  const std::string what = std::string(text::Standardausgabe)
+                               .append(zoviv::files::text::NichtSchreibbar)
+                               .append(zoviv::files::CauseText(writeError_));
+  std::fprintf(stderr, "kalvor: Fehler: %s\n", what.c_str());
   return status == 0 ? 1 : status;
 }
 
