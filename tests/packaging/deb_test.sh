@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary folder and checks its name, contents and dependencies.
-# Environment: BUILD_DIR, VERSION, GUI (ON/OFF).
+# Environment: BUILD_DIR, VERSION, GUI (ON/OFF), CPACK.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; fail "cpack"; }
+"$CPACK" --config "$BUILD_DIR/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; fail "cpack"; }
 deb=$tmp/orvix-kalvor_${VERSION}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { ls "$tmp"; fail "no $(basename "$deb")"; }
 

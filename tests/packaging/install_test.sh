@@ -1,36 +1,40 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary DESTDIR: the tree, the desktop entry, the MIME type, the manual pages,
 # and the installed programs at work on a copy of the installed examples.
-# Environment: SOURCE_DIR, BUILD_DIR, VERSION, GUI (ON/OFF).
+# Environment: SOURCE_DIR, BUILD_DIR, VERSION, GUI (ON/OFF), CMAKE.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 root=$tmp/root
-DESTDIR=$root cmake --install "$BUILD_DIR" --prefix /usr >"$tmp/install.log" || { cat "$tmp/install.log"; fail "install"; }
+DESTDIR=$root "$CMAKE" --install "$BUILD_DIR" --prefix /usr >"$tmp/install.log" || { cat "$tmp/install.log"; fail "install"; }
 usr=$root/usr
 
+# Exactly these files: the programs, the example sources, the manual pages, and with Orvix its highlighters
+# and desktop files.
 [ "$(ls -A "$root")" = usr ] || fail "installed outside /usr: $(ls -A "$root")"
-expected=(share/doc/orvix-kalvor/examples/blink.pic share/doc/orvix-kalvor/examples/chase1826.pic
-          share/doc/orvix-kalvor/examples/p16f84.inc share/man/man1/kalvor.1.gz)
 programs=(kalvor)
+[ "$GUI" = ON ] && programs+=(orvix)
+shopt -s nullglob
+expected=()
+for p in "${programs[@]}"; do expected+=("bin/$p" "share/man/man1/$p.1.gz"); done
+for f in "$SOURCE_DIR"/examples/*.{pic,PIC,asm,ASM,inc,INC}; do
+  expected+=("share/doc/orvix-kalvor/examples/$(basename "$f")")
+done
 if [ "$GUI" = ON ]; then
+  for f in "$SOURCE_DIR"/orvix/Syntax/*.ini; do expected+=("share/orvix/Syntax/$(basename "$f")"); done
   expected+=(share/applications/orvix.desktop share/icons/hicolor/scalable/apps/orvix.svg
-             share/mime/packages/orvix-pic.xml share/man/man1/orvix.1.gz)
-  programs+=(orvix)
+             share/mime/packages/orvix-pic.xml)
 fi
-for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing $f"; done
-for p in "${programs[@]}"; do [ -x "$usr/bin/$p" ] || fail "missing program bin/$p"; done
-
-# Every shipped highlighter file, and nothing else, in share/orvix/Syntax.
-if [ "$GUI" = ON ]; then
-  shopt -s nullglob
-  shipped=("$SOURCE_DIR"/orvix/Syntax/*.ini)
-  installed=("$usr"/share/orvix/Syntax/*)
-  [ "${#shipped[@]}" -eq "${#installed[@]}" ] || fail "${#shipped[@]} highlighter files shipped, ${#installed[@]} installed"
-  for f in "${shipped[@]}"; do cmp -s "$f" "$usr/share/orvix/Syntax/$(basename "$f")" || fail "highlighter $f"; done
-  shopt -u nullglob
-fi
+shopt -u nullglob
+printf '%s\n' "${expected[@]}" | sort >"$tmp/expected"
+(cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$tmp/installed"
+diff -u "$tmp/expected" "$tmp/installed" || fail "installed tree differs (- expected, + installed)"
+for p in "${programs[@]}"; do [ -x "$usr/bin/$p" ] || fail "bin/$p is not executable"; done
+for f in "$SOURCE_DIR"/examples/* "$SOURCE_DIR"/orvix/Syntax/*.ini; do
+  installed=$(grep -m1 -F "/$(basename "$f")" "$tmp/installed" || true)
+  [ -z "$installed" ] || cmp -s "$f" "$usr/$installed" || fail "$installed differs from $f"
+done
 
 # Manual pages: groff finds nothing to warn about, and each names its program.
 for p in "${programs[@]}"; do
