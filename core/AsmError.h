@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 

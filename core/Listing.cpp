@@ -5,14 +5,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CoreInfo.h"
+#include "HexText.h"
+
 namespace zoviv {
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
-
-void AppendHex4(std::string& out, std::uint32_t v) {
-  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 15];
-}
+// The four binary digits of each nibble.
+constexpr char kNibbles[16][4] = {
+    {'0', '0', '0', '0'}, {'0', '0', '0', '1'}, {'0', '0', '1', '0'}, {'0', '0', '1', '1'},
+    {'0', '1', '0', '0'}, {'0', '1', '0', '1'}, {'0', '1', '1', '0'}, {'0', '1', '1', '1'},
+    {'1', '0', '0', '0'}, {'1', '0', '0', '1'}, {'1', '0', '1', '0'}, {'1', '0', '1', '1'},
+    {'1', '1', '0', '0'}, {'1', '1', '0', '1'}, {'1', '1', '1', '0'}, {'1', '1', '1', '1'},
+};
 
 void AppendSegAddr(std::string& out, const TAsmState& s, std::uint32_t offset) {
   if (s.Segment == SegCode) {
@@ -42,14 +47,15 @@ void AppendLineField(std::string& out, const TAsmState& s) {
   if (s.IncludeDepth > 0) out[start] = '+';
 }
 
+// "0000 0000 0000 0000", the digits above the core's word blanked.
 void AppendBinary(std::string& out, std::uint16_t value, std::uint8_t core) {
-  const std::size_t blanks = core == CORE12 ? 4 : core == CORE14 ? 2 : 0;
-  const std::size_t start = out.size();
-  for (int bit = 15; bit >= 0; --bit) {
-    out += ((value >> bit) & 1) ? '1' : '0';
-    if (bit % 4 == 0 && bit > 0) out += ' ';
+  char field[19];
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(field + 5 * i, kNibbles[(value >> (12 - 4 * i)) & 15], 4);
+    if (i < 3) field[5 * i + 4] = ' ';
   }
-  for (std::size_t i = 0; i < blanks; ++i) out[start + i] = ' ';
+  std::memset(field, ' ', CoreInfo(core).ListBlankDigits);
+  out.append(field, sizeof field);
 }
 
 // Cuts a listing text to its limit and hands it to the host. A cut line keeps its line end,
@@ -130,7 +136,7 @@ void WriteListingLine(TAsmState& s) {
         text += "       = ";
         AppendHex4(text, static_cast<std::uint32_t>(s.NewSymbol.IntValue) & 0xFFFF);
         text += '.';
-        text += kDigits[s.NewSymbol.BitNo & 15];
+        text += kHexDigits[s.NewSymbol.BitNo & 15];
         break;
       default:
         text += ' ';
@@ -162,9 +168,9 @@ void WriteSymbolList(TAsmState& s) {
     if (sym->Kind < 4) text += kKinds[sym->Kind];
     AppendHex4(text, static_cast<std::uint32_t>(sym->IntValue) & 0xFFFF);
     text += 'H';
-    if (sym->ValueType & 2) {
+    if (sym->ValueType == VtBit) {
       text += '.';
-      text += kDigits[sym->BitNo & 15];
+      text += kHexDigits[sym->BitNo & 15];
     }
     if (text.size() < 14) text.append(14 - text.size(), ' ');
     text += "\r\n";

@@ -110,6 +110,12 @@ void SkipPast(TAsmState& s, char ch) {
   s.Pos = at == std::string::npos ? static_cast<int>(s.Line.size()) + 2 : static_cast<int>(at) + 2;
 }
 
+bool ExpectComma(TAsmState& s, std::string_view missing) {
+  if (TakeComma(s)) return true;
+  SetError(s, missing);
+  return false;
+}
+
 void ScanToken(TAsmState& s) {
   s.Token.clear();
   SkipBlanks(s);

@@ -109,7 +109,7 @@ TEST_F(ListingFixture, SymbolListPadsNamesAndNamesKinds) {
 }
 
 TEST_F(ListingFixture, ShortSymbolEntriesArePaddedTo14) {
-  s.NewSymbol = TSymbol{};
+  s.NewSymbol = TNewSymbol{};
   s.NewSymbol.Name = "";
   s.NewSymbol.Kind = 9;
   InsertSymbol(s);

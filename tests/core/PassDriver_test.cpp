@@ -14,7 +14,7 @@ TEST(PassDriver, EmptySourceWritesOnlyTheEndRecord) {
   auto run = Assemble("");
   EXPECT_TRUE(run->ok);
   EXPECT_EQ(run->host.hex, ":00000001FF\r\n");
-  EXPECT_EQ(run->state.CodeTop, 0);
+  EXPECT_EQ(run->state.Summary.CodeTop, 0);
 }
 
 TEST(PassDriver, BlankAndCommentLinesOnlyCountLines) {
