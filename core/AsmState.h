@@ -57,11 +57,11 @@ struct TSymbolSlot {
 struct TSymbolTable {
   TSymbol* Head = nullptr;  ///< newest symbol
   std::deque<TSymbol> Store;
-  std::vector<TSymbolSlot> Slots;                 ///< open addressing, power-of-two size, at most half full
-  std::vector<std::unique_ptr<char[]>> Names;     ///< the name blocks; names never move
-  std::size_t NameRoom = 0;                       ///< bytes left in the newest block
-  std::size_t MissSlot = SIZE_MAX;                ///< where the last name not found belongs (for its insertion)
-  std::uint64_t MissHash = 0;                     ///< and that name's hash
+  std::vector<TSymbolSlot> Slots;              ///< open addressing, power-of-two size, at most half full
+  std::vector<std::unique_ptr<char[]>> Names;  ///< the name blocks; names never move
+  std::size_t NameRoom = 0;                    ///< bytes left in the newest block
+  std::size_t MissSlot = SIZE_MAX;             ///< where the last name not found belongs (for its insertion)
+  std::uint64_t MissHash = 0;                  ///< and that name's hash
 };
 
 /// The pending Intel HEX data record.
@@ -94,9 +94,9 @@ struct TAsmState {
   std::uint16_t LineCodeWords = 0;
   std::uint16_t LineRamSize = 0;
   std::vector<std::uint16_t> LineWords = std::vector<std::uint16_t>(128);  ///< grows for long DATA lines
-  bool LineReservesOnly = false;  ///< DS in CODE: the words are reserved, not written
-  TNewSymbol NewSymbol;           ///< symbol of this line's label; its Name is the label name
-  TSymbol* LabelSymbol = nullptr; ///< pass 2: the record of this line's label
+  bool LineReservesOnly = false;   ///< DS in CODE: the words are reserved, not written
+  TNewSymbol NewSymbol;            ///< symbol of this line's label; its Name is the label name
+  TSymbol* LabelSymbol = nullptr;  ///< pass 2: the record of this line's label
   std::string Mnemonic;
   int ListMode = ListPlain;
   int ExprDepth = 0;  ///< parentheses and function arguments open in the expression being read

@@ -31,9 +31,7 @@ bool TAssembler::Pass2(bool withListing, bool withHex) { return zoviv::Pass2(*s_
 
 void TAssembler::WriteSymbolList() { zoviv::WriteSymbolList(*s_); }
 
-TAsmFailure TAssembler::Failure() const {
-  return {s_->IncludeDepth, s_->LineNo, s_->Pos, s_->Line, s_->ErrorText};
-}
+TAsmFailure TAssembler::Failure() const { return {s_->IncludeDepth, s_->LineNo, s_->Pos, s_->Line, s_->ErrorText}; }
 
 TRunSummary TAssembler::Summary() const { return s_->Summary; }
 

@@ -9,10 +9,10 @@
 namespace zoviv {
 
 /// Core masks of the mnemonic table: a row is open to a core when the two share a bit.
-inline constexpr std::uint8_t kMask12 = CORE12;                 ///< baseline
-inline constexpr std::uint8_t kMask14 = CORE14;                 ///< mid-range, the enhanced one included
-inline constexpr std::uint8_t kMaskEnh = CORE14ENH & ~CORE14;   ///< enhanced mid-range only
-inline constexpr std::uint8_t kMask16 = CORE16;                 ///< 16-bit
+inline constexpr std::uint8_t kMask12 = CORE12;                ///< baseline
+inline constexpr std::uint8_t kMask14 = CORE14;                ///< mid-range, the enhanced one included
+inline constexpr std::uint8_t kMaskEnh = CORE14ENH & ~CORE14;  ///< enhanced mid-range only
+inline constexpr std::uint8_t kMask16 = CORE16;                ///< 16-bit
 inline constexpr std::uint8_t kAnyCore = kMask12 | kMask14 | kMaskEnh | kMask16;
 
 /// How CALL and GOTO hold their target.

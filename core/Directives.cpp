@@ -260,9 +260,12 @@ void DirOrg(TAsmState& s, const TMnemoEntry& row) {
 void DirSeg(TAsmState& s, const TMnemoEntry&) {
   s.LineCodeWords = 0;
   ScanToken(s);
-  if (TokenIs(s, "CODE")) s.Segment = SegCode;
-  else if (TokenIs(s, "RAM")) s.Segment = SegRam;
-  else return SetError(s, msg::NurCodeOderRam);
+  if (TokenIs(s, "CODE"))
+    s.Segment = SegCode;
+  else if (TokenIs(s, "RAM"))
+    s.Segment = SegRam;
+  else
+    return SetError(s, msg::NurCodeOderRam);
   s.ListMode = ListAddress;
 }
 

@@ -6,7 +6,7 @@
 
 namespace zoviv {
 
-void DirBitDefine(TAsmState& s, const TMnemoEntry& row);  ///< BIT, pass 1: defines the bit name
+void DirBitDefine(TAsmState& s, const TMnemoEntry& row);   ///< BIT, pass 1: defines the bit name
 void DirBitList(TAsmState& s, const TMnemoEntry& row);     ///< BIT, pass 2: shows the bit name's value
 void DirCoreSelect(TAsmState& s, const TMnemoEntry& row);  ///< CORE12, CORE14, CORE14ENH, CORE16
 void DirDataCount(TAsmState& s, const TMnemoEntry& row);   ///< DATA, pass 1: counts the words

@@ -163,7 +163,8 @@ void WriteSymbolList(TAsmState& s) {
   std::string text;
   for (const TSymbol* sym = s.Symbols.Head; sym; sym = sym->Next) {
     text.assign(sym->Name);
-    if (text.size() < static_cast<std::size_t>(s.MaxNameLen)) text.append(static_cast<std::size_t>(s.MaxNameLen) - text.size(), ' ');
+    if (text.size() < static_cast<std::size_t>(s.MaxNameLen))
+      text.append(static_cast<std::size_t>(s.MaxNameLen) - text.size(), ' ');
     text += " = ";
     if (sym->Kind < 4) text += kKinds[sym->Kind];
     AppendHex4(text, static_cast<std::uint32_t>(sym->IntValue) & 0xFFFF);

@@ -13,8 +13,10 @@ void TrackLineWords(TAsmState& s) {
   TRunSummary& sum = s.Summary;
   const std::uint16_t last = static_cast<std::uint16_t>(s.CodePC + s.LineCodeWords - 1);
   if (last >= 0x2000) {
-    if (last < 0x2004) sum.IdWordsSeen = true;
-    else if (last == 0x2007) sum.ConfigWordSeen = true;
+    if (last < 0x2004)
+      sum.IdWordsSeen = true;
+    else if (last == 0x2007)
+      sum.ConfigWordSeen = true;
   } else if (last > sum.CodeTop) {
     sum.CodeTop = last;
   }

@@ -80,8 +80,8 @@ bool InsertSymbol(TAsmState& s) {
   try {
     if (2 * (t.Store.size() + 1) > t.Slots.size()) Grow(t);
     const TNewSymbol& n = s.NewSymbol;
-    TSymbol& sym = t.Store.emplace_back(TSymbol{t.Head, KeepName(t, name), n.Kind, n.ValueType, n.BitNo, n.IntValue,
-                                                n.FloatValue});
+    TSymbol& sym = t.Store.emplace_back(
+        TSymbol{t.Head, KeepName(t, name), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue});
     t.Head = &sym;
     std::uint64_t hash;
     std::size_t i;

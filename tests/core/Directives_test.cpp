@@ -68,8 +68,7 @@ std::string Outcome(std::string_view source, std::string_view include = {},
   const char* failedPass = !Pass1(run.state) ? "pass 1" : !Pass2(run.state, true, true) ? "pass 2" : nullptr;
   if (failedPass) {
     const std::string file = run.state.IncludeDepth > 0 ? "inc.pic " : "";
-    return std::string(failedPass) + ", " + file + "line " + std::to_string(run.state.LineNo) + ": " +
-           test::Error(run);
+    return std::string(failedPass) + ", " + file + "line " + std::to_string(run.state.LineNo) + ": " + test::Error(run);
   }
   const std::string symbols = SymbolsOf(run.state);
   return HexRuns(run.host.hex) + (symbols.empty() ? "" : " | " + symbols);
@@ -183,8 +182,7 @@ TEST(Directives, FloatConstantsRoundHalvesByProgram) {
   const char* source = "f: EQU 2.5\ng: EQU 3.5\nh: EQU -2.5\nr: EQU 2.7\nSEG RAM\nDS f\ne:";
   EXPECT_EQ(Outcome(source, {}, TRounding::HalfAwayFromZero),
             "- | f=E0003~2.5 g=E0004~3.5 h=EFFFD~-2.5 r=E0003~2.7 e=R0003");
-  EXPECT_EQ(Outcome(source, {}, TRounding::HalfEven),
-            "- | f=E0002~2.5 g=E0004~3.5 h=EFFFE~-2.5 r=E0003~2.7 e=R0002");
+  EXPECT_EQ(Outcome(source, {}, TRounding::HalfEven), "- | f=E0002~2.5 g=E0004~3.5 h=EFFFE~-2.5 r=E0003~2.7 e=R0002");
 }
 
 TEST(Directives, BitNamesAreBoundedByCore) {

@@ -19,9 +19,7 @@ class TFakePrompts : public TUiPrompts {
   int Modals = 0;
   QList<TSoundKind> Sounds;  // every event sound played
 
-  QString OpenFileName(const QStringList&) override {
-    return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst();
-  }
+  QString OpenFileName(const QStringList&) override { return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst(); }
   QString SaveFileName(const QString& preset) override {
     SavePresets << preset;
     return SaveNames.isEmpty() ? QString() : SaveNames.takeFirst();
