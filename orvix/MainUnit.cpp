@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "AboutUnit.h"
+#include "AssembleCommand.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
 
@@ -31,6 +32,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePageControl();
   CreateStatusBar();
   aboutForm_ = new TAboutForm(this);
+  assembleCommand_ = std::make_unique<TAssembleCommand>(*this, *prompts_, [] { return 4; });
   FormCreate();
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QTabWidget;
 class TAboutForm;
+class TAssembleCommand;
 class TEditor;
 class TFileTabSheet;
 
@@ -42,6 +43,8 @@ class TMainForm : public QMainWindow {
   TFileTabSheet* Tab(int index) const;
   /// The active tab, or null when none is open.
   TFileTabSheet* ActiveTab() const;
+  /// Makes `tab` the active one.
+  void ActivateTab(TFileTabSheet* tab);
   /// The text of status panel `index` (0..4).
   QString StatusPanelText(int index) const;
   /// Sets the text of status panel `index` (0..4).
@@ -126,4 +129,5 @@ class TMainForm : public QMainWindow {
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  std::unique_ptr<TAssembleCommand> assembleCommand_;
 };

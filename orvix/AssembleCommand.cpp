@@ -1,0 +1,140 @@
+#include "AssembleCommand.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "Editor.h"
+#include "FileTabSheet.h"
+#include "MainUnit.h"
+#include "UiPrompts.h"
+
+namespace {
+
+constexpr int kFilePanel = 3;
+constexpr int kMessagePanel = 4;
+
+// The wait cursor for as long as the command runs, also when it returns early.
+class TBusyCursor {
+ public:
+  TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// The error column is a character index into the line as read; past the line's end the caret goes
+// into virtual space, where the "?" of the status text stands.
+void PutCaretOnError(TEditor& editor, int lineNo, int pos) {
+  const long lineCount = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+  const auto line = static_cast<unsigned long>(std::clamp<long>(lineNo, 1, lineCount) - 1);
+  const long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  const long end = editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+  const long length =
+      editor.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), end);
+  const long index = std::max(pos, 1) - 1;
+  const long target = std::min(index, length);
+  const long caret =
+      editor.SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), target);
+  editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(caret));
+  if (index > length) {
+    const long virtualSpace = index - length;
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSELECTIONNCARETVIRTUALSPACE, 0UL, virtualSpace);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0UL, virtualSpace);
+  }
+  const long onScreen = editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+  const long first = std::max(0L, static_cast<long>(line) - onScreen / 2);
+  editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(first));
+  editor.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+  editor.CheckStatus();
+}
+
+}  // namespace
+
+QString AsmSummaryText(int codeTop, bool configWordSeen, bool idWordsSeen) {
+  QString text = QStringLiteral("Code bis %1h, ").arg(codeTop & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper();
+  QString verdict = QStringLiteral(" Keine Fehler gefunden.");
+  if (configWordSeen) {
+    text += QStringLiteral("Fuses(2007) programmiert, ");
+  } else {
+    text += QStringLiteral("Fuses(2007) fehlen! ");
+    verdict = QStringLiteral(" Warnung (Fuses)");
+  }
+  text += idWordsSeen ? QStringLiteral("ID(2000..2003) programmiert, ") : QStringLiteral("ID(2000..2003) fehlen!");
+  return text + verdict;
+}
+
+// A message about a file as a whole shows no source line, and its "!" becomes a blank.
+QString AsmErrorStatusText(QChar pass, const TAsmErrorPlace& place) {
+  QString line = place.Line;
+  QString message = place.ErrorText;
+  if (message.startsWith(u'!')) {
+    line.clear();
+    message[0] = u' ';
+  } else if (line.size() < place.Pos) {
+    line += u'?';
+  } else {
+    line.insert(std::max(place.Pos, 1) - 1, u'?');
+  }
+  return QStringLiteral("Pass") + pass + QStringLiteral("   ") + place.File +
+         QStringLiteral(" (%1, %2): ").arg(place.LineNo).arg(place.Pos) + line + QStringLiteral("   ") + message;
+}
+
+TAssembleCommand::TAssembleCommand(TMainForm& form, TUiPrompts& prompts, std::function<int()> beepKind)
+    : form_(form), prompts_(prompts), beepKind_(std::move(beepKind)) {}
+
+void TAssembleCommand::Execute() {
+  TFileTabSheet* tab = form_.ActiveTab();
+  if (!tab) return;
+  const TBusyCursor busy;
+  const QString fileName = tab->FileName();
+  const bool saved = SaveSource(fileName);
+  form_.SetStatusPanelText(kFilePanel, fileName);
+  if (!QFileInfo::exists(fileName)) {
+    form_.SetStatusPanelText(kMessagePanel,
+                             QStringLiteral("Datei \"") + fileName + QStringLiteral("\" nicht gefunden!"));
+    return;
+  }
+  if (!saved) return;  // the file on disk is not the text in the tab
+  form_.SetStatusPanelText(kFilePanel, QStringLiteral("Pass 1: "));
+  form_.statusBar()->repaint();
+}
+
+// Written without backup and without asking, also under a provisional name; a failed write is
+// shown and leaves the text and the modified flag in the tab as they were.
+bool TAssembleCommand::SaveSource(const QString& fileName) {
+  TFileTabSheet* tab = form_.ActiveTab();
+  const QString error = tab->Write(fileName, QString());
+  if (!error.isEmpty()) {
+    prompts_.ShowMessage(QStringLiteral("Fehler"), error);
+    return false;
+  }
+  tab->Editor()->setModified(false);
+  return true;
+}
+
+void TAssembleCommand::Fail(QChar pass, TAsmErrorPlace& place) {
+  GotoAsmError(pass, place);
+  form_.SetStatusPanelText(kMessagePanel, place.ErrorText);
+  prompts_.Sound(SoundForBeepKind(beepKind_()));
+}
+
+void TAssembleCommand::GotoAsmError(QChar pass, TAsmErrorPlace& place) {
+  form_.SetStatusPanelText(kMessagePanel, AsmErrorStatusText(pass, place));
+  if (place.ErrorText.startsWith(u'!')) place.ErrorText[0] = u' ';
+
+  TFileTabSheet* tab = form_.FindFileTab(place.File);
+  if (tab) {
+    form_.ActivateTab(tab);
+  } else if (QFileInfo(place.File).isFile()) {
+    if (!form_.OpenFileTab(place.File, true)) return;
+    tab = form_.ActiveTab();
+  } else {
+    form_.SetStatusPanelText(kMessagePanel, place.ErrorText);
+    prompts_.Sound(TSoundKind::Default);
+    return;
+  }
+  tab->Editor()->setFocus();
+  PutCaretOnError(*tab->Editor(), place.LineNo, place.Pos);
+}
