@@ -1,5 +1,6 @@
 #include "AssembleCommand.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStatusBar>
@@ -124,11 +125,13 @@ void TAssembleCommand::GotoAsmError(QChar pass, TAsmErrorPlace& place) {
   form_.SetStatusPanelText(kMessagePanel, AsmErrorStatusText(pass, place));
   if (place.ErrorText.startsWith(u'!')) place.ErrorText[0] = u' ';
 
-  TFileTabSheet* tab = form_.FindFileTab(place.File);
+  // An include named with ".." reaches a file that a tab holds under its plain path.
+  const QString file = QDir::cleanPath(place.File);
+  TFileTabSheet* tab = form_.FindFileTab(file);
   if (tab) {
     form_.ActivateTab(tab);
-  } else if (QFileInfo(place.File).isFile()) {
-    if (!form_.OpenFileTab(place.File, true)) return;
+  } else if (QFileInfo(file).isFile()) {
+    if (!form_.OpenFileTab(file, true)) return;
     tab = form_.ActiveTab();
   } else {
     form_.SetStatusPanelText(kMessagePanel, place.ErrorText);

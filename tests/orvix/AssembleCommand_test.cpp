@@ -195,14 +195,23 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
     QVERIFY(!Exists("src/prog.PRN"));
   }
 
+  void anErrorInAnOpenFileActivatesItsTab_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("beside the source") << QByteArray("defs.inc") << "src/defs.inc";
+    QTest::newRow("through ..") << QByteArray("..\\inc\\defs.inc") << "inc/defs.inc";
+  }
+
   void anErrorInAnOpenFileActivatesItsTab() {
-    WriteTree(QStringLiteral("src"), {{"prog.pic", " INCLUDE defs.inc\n"}, {"defs.inc", "\n\n  bogus\n"}});
-    TEditor* include = Open(Path("src/defs.inc"));
+    QFETCH(QByteArray, name);
+    QFETCH(QString, path);
+    WriteTree(QString(), {{"src/prog.pic", " INCLUDE " + name + "\n"}, {path, "\n\n  bogus\n"}});
+    TEditor* editor = Open(Path(path));
     OpenAndAssemble(QStringLiteral("src/prog.pic"));
     QCOMPARE(form->TabCount(), 2);
-    QCOMPARE(form->ActiveTab()->Editor(), include);
-    QCOMPARE(include->CaretLine(), 3);
-    QCOMPARE(include->CaretColumn(), 8);
+    QCOMPARE(form->ActiveTab()->Editor(), editor);
+    QCOMPARE(editor->CaretLine(), 3);
+    QCOMPARE(editor->CaretColumn(), 8);
   }
 
   // The include is not found: no source line is shown, the "!" becomes a blank, and the caret goes
