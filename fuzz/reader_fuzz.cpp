@@ -1,4 +1,4 @@
-// libFuzzer target: Kalvor's chunked source reader against a plain reference reading.
+// libFuzzer target: the chunked source reader against a plain reference reading.
 // The first input byte moves the data towards the end of the 64 KiB chunk, so line ends, CR LF
 // pairs and UTF-8 sequences get split across chunks.
 #include <unistd.h>
@@ -50,7 +50,7 @@ Reference ReadReference(std::string text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 4096) return 0;
   const std::size_t shift = data[0];
-  std::string text(kalvor::TSourceReader::kChunk - shift, 'x');
+  std::string text(zoviv::files::TSourceReader::kChunk - shift, 'x');
   text.append(reinterpret_cast<const char*>(data + 1), size - 1);
 
   char path[] = "/tmp/reader_fuzz_XXXXXX";
@@ -60,19 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ::close(fd);
   if (written) {
     const Reference ref = ReadReference(text);
-    kalvor::TSourceReader reader;
+    zoviv::files::TSourceReader reader;
     if (reader.Open(path) != 0) __builtin_trap();
     for (int round = 0; round < 2; ++round) {  // a pass, then the next pass after Rewind
       std::size_t n = 0;
       for (;;) {
         std::string line;
-        const kalvor::TLineResult r = reader.ReadLine(line);
-        if (r == kalvor::TLineResult::End) break;
-        if (r == kalvor::TLineResult::BadChar) {
+        const zoviv::files::TLineResult r = reader.ReadLine(line);
+        if (r == zoviv::files::TLineResult::End) break;
+        if (r == zoviv::files::TLineResult::BadChar) {
           if (!ref.badChar || n != ref.lines.size()) __builtin_trap();
           break;
         }
-        if (r != kalvor::TLineResult::Line || n >= ref.lines.size() || line != ref.lines[n]) __builtin_trap();
+        if (r != zoviv::files::TLineResult::Line || n >= ref.lines.size() || line != ref.lines[n]) __builtin_trap();
         ++n;
       }
       if (!ref.badChar && n != ref.lines.size()) __builtin_trap();

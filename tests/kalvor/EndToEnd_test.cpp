@@ -95,21 +95,26 @@ TEST(Kalvor, InstructionsReachHexListingAndSummary) {
       << dir.Read("prog.PRN");
 }
 
-TEST(Kalvor, FailedPass2KeepsPartialOutputsAndReportsTheLine) {
-  TScratchDir dir;
-  dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
-  const TRunResult r = dir.Console({"prog.pic"});
-  EXPECT_EQ(r.Status, 1);
-  const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
-  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
-                       "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
-                       Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
-  EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
-  EXPECT_EQ(dir.Read("prog.HEX"), "") << "no end record after a failed pass";
-  EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
-                                      "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
-                                      "*** Fehler:          " +
-                                      message + "\r\n");
+TEST(Kalvor, FailedPass2KeepsThePartialListingButNoNewHexFile) {
+  for (const bool oldHex : {false, true}) {
+    TScratchDir dir;
+    dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
+    if (oldHex) dir.Write("prog.HEX", kEndRecord);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 1);
+    const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
+    EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
+                         "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
+                         Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
+    EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
+    EXPECT_EQ(dir.Read("prog.HEX"), oldHex ? kEndRecord : "<missing>") << "a failed run leaves the HEX file as it was";
+    const std::vector<std::string> left = {"prog.HEX", "prog.PRN", "prog.pic"};
+    EXPECT_EQ(dir.List(), std::vector<std::string>(left.begin() + !oldHex, left.end())) << "no temporary file stays";
+    EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
+                                        "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
+                                        "*** Fehler:          " +
+                                        message + "\r\n");
+  }
 }
 
 struct NamingCase {
@@ -306,12 +311,18 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
        nullptr,
        "\nDatei prog.HEX kann nicht angelegt werden: ist ein Verzeichnis\n",
        "prog.HEX: Fehler: kann nicht angelegt werden: ist ein Verzeichnis\n"},
-      {"disk full",
+      {"listing on a full disk",
        "prog.pic",
        {{"prog.pic", "x:\n"}},
        [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.PRN")); },
        "\nDatei prog.PRN kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
        "prog.PRN: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
+      {"HEX file on a full disk",
+       "prog.pic",
+       {{"prog.pic", "x:\n"}},
+       [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.HEX")); },
+       "\nDatei prog.HEX kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
+       "prog.HEX: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
       {"source named like its HEX file",
        "prog.HEX",
        {{"prog.HEX", "x:\n"}},
@@ -332,7 +343,7 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
        "prog.PRN: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
   };
   for (const IoCase& c : cases) {
-    if (c.prepare && std::string(c.what) == "disk full" && ::access("/dev/full", W_OK) != 0) continue;
+    if (std::string(c.what).find("full disk") != std::string::npos && ::access("/dev/full", W_OK) != 0) continue;
     TScratchDir dir;
     for (const auto& [name, text] : c.files) dir.Write(name, text);
     if (c.prepare) c.prepare(dir);

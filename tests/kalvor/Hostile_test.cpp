@@ -98,12 +98,10 @@ TEST(KalvorHostile, EveryInputEndsCleanlyAndWritesOnlyItsOutputs) {
       expected.push_back("p.PRN");
       std::sort(expected.begin(), expected.end());
       EXPECT_TRUE(dir.Read("p.HEX").ends_with(":00000001FF\r\n")) << c.name;
-    } else if (c.status != 0 && dir.Exists("p.HEX")) {
-      // A pass-2 failure leaves the outputs as far as they were written, without an end record.
-      expected.push_back("p.HEX");
+    } else if (c.status != 0 && dir.Exists("p.PRN")) {
+      // A pass-2 failure leaves the listing as far as it was written, and no HEX file.
       expected.push_back("p.PRN");
       std::sort(expected.begin(), expected.end());
-      EXPECT_FALSE(dir.Read("p.HEX").ends_with(":00000001FF\r\n")) << c.name;
     }
     EXPECT_EQ(dir.List(), expected) << c.name;
   }

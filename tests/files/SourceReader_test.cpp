@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "KalvorRunner.h"
+#include "TempDir.h"
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 constexpr std::size_t kChunk = TSourceReader::kChunk;
@@ -36,7 +36,7 @@ std::vector<std::string> ReadAll(TSourceReader& reader) {
 }
 
 std::vector<std::string> LinesOf(const std::string& bytes) {
-  test::TScratchDir dir;
+  test::TTempDir dir;
   dir.Write("f", bytes);
   TSourceReader reader;
   EXPECT_EQ(reader.Open(dir.Path("f")), 0);
@@ -88,7 +88,7 @@ TEST(SourceReader, Utf8IsDecodedAndAnythingElseTakenAsWindows1252) {
 }
 
 TEST(SourceReader, RewindStartsOverWithTheSameEncoding) {
-  test::TScratchDir dir;
+  test::TTempDir dir;
   dir.Write("f", std::string(kChunk + 100, 'a') + "\n\xC3\xBC\nlast");
   TSourceReader reader;
   ASSERT_EQ(reader.Open(dir.Path("f")), 0);
@@ -99,4 +99,4 @@ TEST(SourceReader, RewindStartsOverWithTheSameEncoding) {
 }
 
 }  // namespace
-}  // namespace kalvor
+}  // namespace zoviv::files

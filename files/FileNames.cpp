@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -22,23 +22,32 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Where the extension of the file name itself begins, npos when it has none: a "." in a directory
+// name ("../src/prog", "a.b/prog") must not move the outputs into another directory.
+std::size_t ExtensionDot(std::string_view source) {
+  const std::size_t slash = source.rfind('/');
+  const std::size_t dot = source.rfind('.');
+  return dot != std::string_view::npos && slash != std::string_view::npos && dot < slash ? std::string_view::npos : dot;
+}
+
 }  // namespace
 
-TFileNames DeriveFileNames(std::string_view source) {
+TFileNames NamesForSource(std::string_view source) {
   TFileNames n;
   n.SourceName = source;
-  // The extension is the part after the last "." of the file name itself; a "." in a directory
-  // name ("../src/prog", "a.b/prog") must not move the outputs into another directory.
-  const std::size_t slash = source.rfind('/');
-  std::size_t dot = source.rfind('.');
-  if (dot != std::string_view::npos && slash != std::string_view::npos && dot < slash) dot = std::string_view::npos;
-  const std::string_view stem = source.substr(0, dot);
+  const std::string_view stem = source.substr(0, ExtensionDot(source));
   n.HexName.assign(stem).append(".HEX");
   n.ListName.assign(stem).append(".PRN");
+  if (const std::size_t slash = source.rfind('/'); slash != std::string_view::npos)
+    n.SourceDir = n.SourceName.substr(0, slash + 1);
+  return n;
+}
+
+TFileNames DeriveFileNames(std::string_view source) {
+  TFileNames n = NamesForSource(source);
   // A name ending in "." gets no ".PIC": on Linux "prog." is a file of its own, and "prog..PIC"
   // would be a name nobody means.
-  if (dot == std::string_view::npos) n.SourceName += ".PIC";
-  if (slash != std::string_view::npos) n.SourceDir = n.SourceName.substr(0, slash + 1);
+  if (ExtensionDot(source) == std::string_view::npos) n.SourceName += ".PIC";
   return n;
 }
 
@@ -71,4 +80,4 @@ std::string FindCaseVariant(const std::string& path) {
   return (slash == std::string::npos ? std::string() : dir) + found;
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

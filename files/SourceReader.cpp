@@ -9,7 +9,7 @@
 
 #include "TextCodec.h"
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 // Length of the UTF-8 sequence a lead byte starts (1 for bytes that cannot start one).
@@ -154,4 +154,4 @@ TLineResult TSourceReader::ReadLine(std::string& line) {
   }
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// How a file's bytes become Windows-1252: as they are, or decoded from UTF-8.
 enum class TSourceEncoding { Cp1252, Utf8 };
@@ -66,4 +66,4 @@ class TSourceReader {
   std::string carry_;       // a line that spans chunks
 };
 
-}  // namespace kalvor
+}  // namespace zoviv::files

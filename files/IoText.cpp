@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 // clang-format off
@@ -35,4 +35,4 @@ std::string CauseText(int err) {
   return std::strerror(err);
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files
