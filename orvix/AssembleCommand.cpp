@@ -10,6 +10,7 @@
 #include "FileTabSheet.h"
 #include "MainUnit.h"
 #include "UiPrompts.h"
+#include "Zoviv.h"
 
 namespace {
 
@@ -51,10 +52,36 @@ void PutCaretOnError(TEditor& editor, int lineNo, int pos) {
   editor.CheckStatus();
 }
 
+// Shows the run's progress, "Pass 1: " and "Pass 2: ", in the panel that named the file.
+class TStatusBarOutput : public zoviv::files::TRunOutput {
+ public:
+  explicit TStatusBarOutput(TMainForm& form) : form_(form) {}
+  void Progress(std::string_view text) override {
+    if (text.empty()) return;
+    form_.SetStatusPanelText(kFilePanel, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    form_.statusBar()->repaint();  // the run keeps the event loop waiting
+  }
+  void Outcome(std::string_view) override {}  // told from the result, with the jump to an error
+
+ private:
+  TMainForm& form_;
+};
+
+// Orvix rounds halves to even and never writes a symbol list; the status texts are built from the result.
+zoviv::files::TRunOptions RunOptions() {
+  zoviv::files::TRunOptions options;
+  options.Rounding = zoviv::TRounding::HalfEven;
+  options.AddressListRequested = false;
+  options.Texts.Pass1 = "Pass 1: ";
+  options.Texts.Pass2 = "Pass 2: ";
+  return options;
+}
+
 }  // namespace
 
 QString AsmSummaryText(int codeTop, bool configWordSeen, bool idWordsSeen) {
-  QString text = QStringLiteral("Code bis %1h, ").arg(codeTop & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper();
+  QString text = QStringLiteral("Code bis ") +
+                 QString::fromStdString(zoviv::Hex4(static_cast<std::uint32_t>(codeTop))) + QStringLiteral("h, ");
   QString verdict = QStringLiteral(" Keine Fehler gefunden.");
   if (configWordSeen) {
     text += QStringLiteral("Fuses(2007) programmiert, ");
@@ -92,14 +119,39 @@ void TAssembleCommand::Execute() {
   const QString fileName = tab->FileName();
   const bool saved = SaveSource(fileName);
   form_.SetStatusPanelText(kFilePanel, fileName);
-  if (!QFileInfo::exists(fileName)) {
-    form_.SetStatusPanelText(kMessagePanel,
-                             QStringLiteral("Datei \"") + fileName + QStringLiteral("\" nicht gefunden!"));
+  if (!QFileInfo::exists(fileName)) return ShowSourceMissing(fileName);
+  if (!saved) return;  // the file on disk is not the text in the tab
+
+  TStatusBarOutput output(form_);
+  const zoviv::files::TRunResult result =
+      zoviv::files::RunAssembly(zoviv::files::NamesForSource(fileName.toStdString()), RunOptions(), output);
+  Report(result, fileName);
+}
+
+void TAssembleCommand::Report(const zoviv::files::TRunResult& result, const QString& fileName) {
+  using zoviv::files::TRunStatus;
+  if (result.Status == TRunStatus::SourceMissing) return ShowSourceMissing(fileName);
+  if (!result.ProblemFile.empty()) ShowFileProblem(result);
+  if (result.Status == TRunStatus::AsmError) {
+    TAsmErrorPlace place{QString::fromStdString(result.ErrorFile), result.ErrorLineNo, result.ErrorColumn,
+                         QString::fromStdString(result.ErrorLine), QString::fromStdString(result.ErrorText)};
+    Fail(result.FailedPass == 1 ? u'1' : u'2', place);
     return;
   }
-  if (!saved) return;  // the file on disk is not the text in the tab
-  form_.SetStatusPanelText(kFilePanel, QStringLiteral("Pass 1: "));
-  form_.statusBar()->repaint();
+  if (result.Success())
+    form_.SetStatusPanelText(kMessagePanel, AsmSummaryText(result.CodeTop, result.ConfigWordSeen, result.IdWordsSeen));
+}
+
+void TAssembleCommand::ShowSourceMissing(const QString& fileName) {
+  form_.SetStatusPanelText(kMessagePanel, QStringLiteral("Datei \"") + fileName + QStringLiteral("\" nicht gefunden!"));
+}
+
+// A source that cannot be read or an output that cannot be written ends the command with a message
+// that names the file and the cause.
+void TAssembleCommand::ShowFileProblem(const zoviv::files::TRunResult& result) {
+  prompts_.ShowMessage(QStringLiteral("Fehler"),
+                       QStringLiteral("Datei \"") + QString::fromStdString(result.ProblemFile) + QStringLiteral("\" ") +
+                           QString::fromStdString(result.ProblemText));
 }
 
 // Written without backup and without asking, also under a provisional name; a failed write is

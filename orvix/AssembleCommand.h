@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "AsmRun.h"
+
 class TMainForm;
 class TUiPrompts;
 
@@ -38,6 +40,9 @@ class TAssembleCommand {
 
  private:
   bool SaveSource(const QString& fileName);
+  void Report(const zoviv::files::TRunResult& result, const QString& fileName);
+  void ShowSourceMissing(const QString& fileName);
+  void ShowFileProblem(const zoviv::files::TRunResult& result);
   void Fail(QChar pass, TAsmErrorPlace& place);
 
   TMainForm& form_;

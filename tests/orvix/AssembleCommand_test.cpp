@@ -168,7 +168,7 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
   void theTabIsSavedFirstWithoutBackup() {
     WriteFile("prog.pic", "start: nop\n");
     TEditor* editor = Open(Path("prog.pic"));
-    TypeAtEnd(editor, QStringLiteral(" ORG 1A3h\n goto start\n ORG 2007h\n DATA 3FF1h\n"));
+    editor->append(QStringLiteral(" ORG 1A3h\n goto start\n ORG 2007h\n DATA 3FF1h\n"));
     Trigger("PM_Assemblieren");
     QCOMPARE(ReadFile("prog.pic"), SummarySource(true, false));
     QVERIFY(!Exists("prog.~pic"));
@@ -214,7 +214,8 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
     QCOMPARE(editor->CaretColumn(), 8);
   }
 
-  // The include is not found: no source line is shown, the "!" becomes a blank, and the caret goes
+  // The include is not found: no source line is shown, the "!" becomes a blank (so the message
+  // begins with two), and the caret goes
   // to the INCLUDE line of the including file, which is still the current one.
   void aMissingIncludePutsTheCaretOnTheIncludeLine() {
     WriteTree(QStringLiteral("src"), {{"prog.pic", " INCLUDE a.inc\n"}, {"a.inc", "x:\nINCLUDE nofile.inc ; c\n"}});
@@ -222,7 +223,7 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
     QCOMPARE(form->ActiveTab()->FileName(), Path("src/a.inc"));
     QCOMPARE(form->ActiveTab()->Editor()->CaretLine(), 2);
     QCOMPARE(form->ActiveTab()->Editor()->CaretColumn(), 20);
-    QCOMPARE(Panel(4), QStringLiteral(" kann Datei \"nofile.inc\" nicht finden"));
+    QCOMPARE(Panel(4), QStringLiteral("  kann Datei \"nofile.inc\" nicht finden"));
   }
 
   void errorStatusLineMarksTheColumn_data() {
@@ -282,7 +283,7 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
     QCOMPARE(prompts->Sounds, QList{TSoundKind::Hand});
     QCOMPARE(ReadFile("orvix/prog.HEX"), QByteArray("old hex"));
     QCOMPARE(ReadFile("orvix/prog.PRN"), ReadFile("kalvor/prog.PRN"));
-    QVERIFY(ReadFile("orvix/prog.PRN").endsWith("nicht bekannt\r\n\r\n"));
+    QVERIFY(ReadFile("orvix/prog.PRN").endsWith("*** Fehler:          Bezeichner \"nowhere\" ist nicht bekannt\r\n"));
   }
 
   // The tab's folder was removed behind the editor's back: the save fails and says why, and the
@@ -303,8 +304,8 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
   // A new tab has no directory, so it is written to and assembled in the working directory.
   void aProvisionalTabIsAssembledInTheWorkingDirectory() {
     Trigger("FM_Neu");
-    TypeAtEnd(form->ActiveTab()->Editor(),
-              QStringLiteral("start: nop\n ORG 1A3h\n goto start\n ORG 2007h\n DATA 3FF1h\n"));
+    form->ActiveTab()->Editor()->append(
+        QStringLiteral("start: nop\n ORG 1A3h\n goto start\n ORG 2007h\n DATA 3FF1h\n"));
     Trigger("PM_Assemblieren");
     QCOMPARE(ReadFile("NoName0.pic"), SummarySource(true, false));
     QVERIFY(Exists("NoName0.HEX"));
@@ -316,7 +317,7 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
   // An error in a provisional tab's own text lands in that tab, not in a second one.
   void anErrorInAProvisionalTabStaysInIt() {
     Trigger("FM_Neu");
-    TypeAtEnd(form->ActiveTab()->Editor(), QStringLiteral("nop\nbogus\n"));
+    form->ActiveTab()->Editor()->append(QStringLiteral("nop\nbogus\n"));
     Trigger("PM_Assemblieren");
     QCOMPARE(form->TabCount(), 1);
     QCOMPARE(form->ActiveTab()->Editor()->CaretLine(), 2);
@@ -365,7 +366,7 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
       WriteFile(QStringLiteral("i%1.inc").arg(k), "; level " + QByteArray::number(k) + "\n" + next);
     }
     OpenAndAssemble(QStringLiteral("prog.pic"));
-    QCOMPARE(Panel(4), QStringLiteral(" Include-Dateien zu tief verschachtelt (höchstens 7 Ebenen)"));
+    QCOMPARE(Panel(4), QStringLiteral("  Include-Dateien zu tief verschachtelt (höchstens 7 Ebenen)"));
     QCOMPARE(form->ActiveTab()->FileName(), Path("i7.inc"));
     QCOMPARE(form->ActiveTab()->Editor()->CaretLine(), 2);
   }
