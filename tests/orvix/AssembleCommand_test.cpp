@@ -3,6 +3,7 @@
 #include "AssembleCommand.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTabWidget>
 #include <QtTest>
@@ -340,12 +341,10 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
   void outputNamesIgnoreADotInAFolder_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("base");
-    QTest::newRow("extension") << "v1.2/prog.pic"
-                               << "v1.2/prog";
-    QTest::newRow("no extension") << "v1.2/prog"
-                                  << "v1.2/prog";
-    QTest::newRow("two dots") << "v1.2/prog.x.asm"
-                              << "v1.2/prog.x";
+    QTest::newRow("extension") << QStringLiteral("v1.2/prog.pic") << QStringLiteral("v1.2/prog");
+    QTest::newRow("no extension") << QStringLiteral("v1.2/prog") << QStringLiteral("v1.2/prog");
+    QTest::newRow("two dots") << QStringLiteral("v1.2/prog.x.asm") << QStringLiteral("v1.2/prog.x");
+    QTest::newRow("umlauts") << QStringLiteral("v1.2/Grüße.pic") << QStringLiteral("v1.2/Grüße");
   }
 
   void outputNamesIgnoreADotInAFolder() {
@@ -371,23 +370,38 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
     QCOMPARE(form->ActiveTab()->Editor()->CaretLine(), 2);
   }
 
-  // An output that cannot be written is named in a message box; the command ends, the tab's text stays.
-  void anOutputWriteErrorIsShownAndEndsTheCommand_data() {
-    QTest::addColumn<QString>("blocked");
-    QTest::newRow("HEX") << "prog.HEX";
-    QTest::newRow("listing") << "prog.PRN";
+  // An output that cannot be written is named in a message box with the cause; the command ends,
+  // and the tab's text and the source stay as they were.
+  void anOutputProblemIsShownAndEndsTheCommand_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("folder");  // a folder where an output should go
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("HEX file") << "prog.pic"
+                              << "prog.HEX"
+                              << "\"prog.HEX\" kann nicht angelegt werden: ";
+    QTest::newRow("listing") << "prog.pic"
+                             << "prog.PRN"
+                             << "\"prog.PRN\" kann nicht angelegt werden: ";
+    QTest::newRow("the source would be its own listing")
+        << "prog.PRN"
+        << ""
+        << "\"prog.PRN\" ist eine Quelldatei und wird nicht überschrieben";
   }
 
-  void anOutputWriteErrorIsShownAndEndsTheCommand() {
-    QFETCH(QString, blocked);
-    WriteFile("prog.pic", "start: nop\n");
-    QDir().mkpath(Path(blocked));  // a folder where the file should go
-    TEditor* editor = OpenAndAssemble(QStringLiteral("prog.pic"));
+  void anOutputProblemIsShownAndEndsTheCommand() {
+    QFETCH(QString, source);
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    WriteFile(source, "start: nop\n");
+    if (!folder.isEmpty()) QDir().mkpath(Path(folder));
+    TEditor* editor = OpenAndAssemble(source);
     QCOMPARE(prompts->Messages.size(), 1);
-    QVERIFY2(prompts->Messages.first().contains(Path(blocked)), qPrintable(prompts->Messages.first()));
+    const QString expected = QStringLiteral("Fehler|Datei \"") + dir->path() + u'/' + problem.mid(1);
+    QVERIFY2(prompts->Messages.first().startsWith(expected), qPrintable(prompts->Messages.first()));
     QVERIFY(!Panel(4).startsWith(QStringLiteral("Code bis")));
     QCOMPARE(editor->text(), QStringLiteral("start: nop\n"));
-    QVERIFY(QFileInfo(Path(blocked)).isDir());
+    QCOMPARE(ReadFile(source), QByteArray("start: nop\n"));
+    QVERIFY(!QGuiApplication::overrideCursor());
   }
 
   // The error file is gone when the jump would open it: the message only, a plain beep, no tab change.
