@@ -117,7 +117,7 @@ void TAssembleCommand::Execute() {
   if (!tab) return;
   const TBusyCursor busy;
   const QString fileName = tab->FileName();
-  const bool saved = SaveSource(fileName);
+  const bool saved = SaveSource(*tab);
   form_.SetStatusPanelText(kFilePanel, fileName);
   if (!QFileInfo::exists(fileName)) return ShowSourceMissing(fileName);
   if (!saved) return;  // the file on disk is not the text in the tab
@@ -156,14 +156,13 @@ void TAssembleCommand::ShowFileProblem(const zoviv::files::TRunResult& result) {
 
 // Written without backup and without asking, also under a provisional name; a failed write is
 // shown and leaves the text and the modified flag in the tab as they were.
-bool TAssembleCommand::SaveSource(const QString& fileName) {
-  TFileTabSheet* tab = form_.ActiveTab();
-  const QString error = tab->Write(fileName, QString());
+bool TAssembleCommand::SaveSource(TFileTabSheet& tab) {
+  const QString error = tab.Write(tab.FileName(), QString());
   if (!error.isEmpty()) {
     prompts_.ShowMessage(QStringLiteral("Fehler"), error);
     return false;
   }
-  tab->Editor()->setModified(false);
+  tab.Editor()->setModified(false);
   return true;
 }
 

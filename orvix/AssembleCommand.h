@@ -7,6 +7,7 @@
 
 #include "AsmRun.h"
 
+class TFileTabSheet;
 class TMainForm;
 class TUiPrompts;
 
@@ -39,7 +40,7 @@ class TAssembleCommand {
   void GotoAsmError(QChar pass, TAsmErrorPlace& place);
 
  private:
-  bool SaveSource(const QString& fileName);
+  bool SaveSource(TFileTabSheet& tab);
   void Report(const zoviv::files::TRunResult& result, const QString& fileName);
   void ShowSourceMissing(const QString& fileName);
   void ShowFileProblem(const zoviv::files::TRunResult& result);
