@@ -11,12 +11,14 @@
 //   const zoviv::files::TFileNames names = zoviv::files::NamesForSource(path);  // Kalvor: DeriveFileNames
 //   const zoviv::files::TRunResult r = zoviv::files::RunAssembly(names, options, output);
 //
-// The run reports its steps through `output` (TRunOutput): Progress gets Names, Pass1, Pass2 and
-// Done; Outcome gets one of SourceMissing, SourceProblem, OutputProblem (then Pass2Failed and
-// ErrorReport when pass 2 failed as well), Summary, or Pass2Failed + ErrorReport, or ErrorReport;
-// ReportError / ReportFileError get the error's place or file. Texts hold placeholders in braces
-// that the run fills in; the result carries every figure, so a program may also build its own
-// texts from it. Order of a run:
+// Link the library zoviv_files. The run reports its steps through `output` (TRunOutput):
+// Progress gets Names, Pass1, Pass2 and Done as the steps happen; Outcome gets, by how the run
+// ends: SourceMissing or SourceProblem (the source cannot be opened), ErrorReport (pass 1
+// failed), OutputProblem (an output cannot be created or written), Pass2Failed + ErrorReport
+// (pass 2 failed; an OutputProblem may come first), or Summary (success). ReportError and
+// ReportFileError get the error's place or file. Texts hold placeholders in braces that the run
+// fills in; the result carries every figure, so a program may also build its own texts from it
+// (e.g. leave ErrorReport empty and show r.MarkedLine / r.ErrorText its own way). Order of a run:
 //   1. Names; a source that cannot be opened ends the run (SourceMissing / SourceProblem).
 //   2. Pass1, pass 1. An error ends the run: no HEX file or listing is created or touched.
 //   3. Pass2; a HEX or listing name that is one of the sources, or an output that cannot be

@@ -30,6 +30,21 @@ std::size_t ExtensionDot(std::string_view source) {
   return dot != std::string_view::npos && slash != std::string_view::npos && dot < slash ? std::string_view::npos : dot;
 }
 
+// The one entry of `dir` whose name equals `name` but for letter case (a-z); empty when there is
+// none or more than one.
+std::string UniqueCaseMatch(const std::string& dir, std::string_view name) {
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
+  if (!d) return {};
+  std::string found;
+  int matches = 0;
+  while (const dirent* e = ::readdir(d.get())) {
+    if (!SameIgnoringCase(e->d_name, name)) continue;
+    found = e->d_name;
+    ++matches;
+  }
+  return matches == 1 ? found : std::string();
+}
+
 }  // namespace
 
 TFileNames NamesForSource(std::string_view source) {
@@ -64,20 +79,26 @@ std::string IncludePath(std::string_view sourceDir, std::string_view name) {
 
 std::string FindCaseVariant(const std::string& path) {
   if (Exists(path)) return path;
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::string_view leaf = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
-  if (!d) return path;
-  std::string found;
-  int matches = 0;
-  while (const dirent* e = ::readdir(d.get())) {
-    if (!SameIgnoringCase(e->d_name, leaf)) continue;
-    found = e->d_name;
-    ++matches;
+  // Walk the path part by part; each part that does not exist as written may differ in case.
+  std::string found = path.starts_with('/') ? "/" : "";
+  std::size_t from = found.size();
+  while (from <= path.size()) {
+    std::size_t to = path.find('/', from);
+    if (to == std::string::npos) to = path.size();
+    const std::string_view part = std::string_view(path).substr(from, to - from);
+    if (!part.empty()) {
+      if (!Exists(found + std::string(part))) {
+        const std::string match = UniqueCaseMatch(found.empty() ? "." : found, part);
+        if (match.empty()) return path;
+        found += match;
+      } else {
+        found += part;
+      }
+    }
+    if (to < path.size()) found += '/';
+    from = to + 1;
   }
-  if (matches != 1) return path;
-  return (slash == std::string::npos ? std::string() : dir) + found;
+  return found;
 }
 
 }  // namespace zoviv::files

@@ -24,8 +24,9 @@ TFileNames DeriveFileNames(std::string_view source);
 /// relative names looked up in `sourceDir`.
 std::string IncludePath(std::string_view sourceDir, std::string_view name);
 
-/// `path` itself when it exists; otherwise the one entry of its directory whose name differs only
-/// in letter case (a-z), or `path` unchanged when there is none or more than one.
+/// `path` itself when it exists; otherwise the path whose every part that does not exist as
+/// written is the one entry of its directory differing only in letter case (a-z); `path`
+/// unchanged when a part has no such entry or more than one.
 std::string FindCaseVariant(const std::string& path);
 
 }  // namespace zoviv::files

@@ -23,7 +23,7 @@ constexpr std::pair<int, const char*> kCauses[] = {
     {ENFILE, "zu viele offene Dateien"},
     {ENAMETOOLONG, "Dateiname zu lang"},
     {ELOOP, "zu viele symbolische Verknüpfungen"},
-    {ESPIPE, "keine gewöhnliche Datei"},  // both passes read the source from its start
+    {ESPIPE, "keine gewöhnliche Datei"},  // kNotRegular: devices, FIFOs and sockets are not read
 };
 // clang-format on
 

@@ -14,6 +14,33 @@
 
 namespace {
 
+// Converts one UTF-8 line; a character Windows-1252 lacks is "?" after a ";" outside quotes.
+bool ConvertLine(std::string_view raw, std::string& line) {
+  char quote = 0;
+  bool comment = false;
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    std::size_t len = 1;
+    while (i + len < raw.size() && (static_cast<unsigned char>(raw[i + len]) & 0xC0) == 0x80) ++len;
+    std::string one;
+    if (zoviv::Utf8ToCp1252(raw.substr(i, len), one) != std::string::npos) {
+      if (!comment) return false;
+      one = "?";
+    }
+    for (const char c : one) {
+      if (quote != 0 && c == quote)
+        quote = 0;
+      else if (quote == 0 && (c == '"' || c == '\''))
+        quote = c;
+      else if (quote == 0 && c == ';')
+        comment = true;
+    }
+    line += one;
+    i += len;
+  }
+  return true;
+}
+
 // The lines of `text` as the core must see them, or the lines up to the first bad one.
 struct Reference {
   std::vector<std::string> lines;
@@ -34,7 +61,7 @@ Reference ReadReference(std::string text) {
     std::string line;
     if (!utf8) {
       line = raw;
-    } else if (zoviv::Utf8ToCp1252(raw, line) != std::string::npos) {
+    } else if (!ConvertLine(raw, line)) {
       ref.badChar = true;
       return ref;
     }

@@ -83,6 +83,11 @@ TEST(SourceReader, Utf8IsDecodedAndAnythingElseTakenAsWindows1252) {
         "a\xE4",
         "<end>"}},
       {"ok\n\xC3\xA4 \xE2\x86\x92 x\nnext", {"ok", "<bad:\xE4 >"}},
+      // In a comment a character Windows-1252 lacks becomes "?"; in quotes it stays an error.
+      {"; Pfeil \xE2\x86\x92 hier\nx", {"; Pfeil ? hier", "x", "<end>"}},
+      {" MOVLW ';' ; \xE2\x86\x92\xF0\x9F\x98\x80 \xC3\xA4", {" MOVLW ';' ; ?? \xE4", "<end>"}},
+      {" DATA \"a;\xE2\x86\x92\" ; x", {"<bad: DATA \"a;>"}},
+      {" MOVLW '\xE2\x86\x92' ; \xE2\x86\x92", {"<bad: MOVLW '>"}},
   };
   for (const auto& [bytes, lines] : cases) EXPECT_EQ(LinesOf(bytes), lines) << bytes.substr(0, 40);
 }
