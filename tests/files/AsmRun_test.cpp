@@ -152,6 +152,20 @@ TEST(AsmRun, HexFileIsReplacedOnlyBySuccessAndThroughItsLink) {
   EXPECT_EQ(test::TTempDir::Entries(dir.Path("out")), Texts{"kept.hex"});
 }
 
+TEST(AsmRun, OutputThatCannotBeCreatedIsAValueWithFileAndCause) {
+  test::TTempDir dir;
+  dir.Write("prog.pic", " NOP\n");
+  dir.Write("prog.HEX/keep", "");
+  TRecorder rec;
+  const TRunResult r = Assemble(dir, "prog.pic", rec);
+  EXPECT_EQ(r.Status, TRunStatus::OutputFailed);
+  EXPECT_FALSE(r.OutputsCreated);
+  EXPECT_EQ(r.ProblemFile, dir.Path("prog.HEX"));
+  EXPECT_EQ(r.ProblemText, "kann nicht angelegt werden: ist ein Verzeichnis");
+  EXPECT_EQ(rec.errors, Texts{r.ProblemFile + ": " + r.ProblemText});
+  EXPECT_EQ(dir.List(), (Texts{"prog.HEX", "prog.pic"}));
+}
+
 TEST(AsmRun, EditorRoundsHalvesToEven) {
   test::TTempDir dir;
   dir.Write("prog.pic", " DATA 2.5, 3.5\n");
