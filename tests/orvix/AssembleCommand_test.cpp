@@ -260,6 +260,16 @@ class TAssembleTest : public QObject, protected TOrvixFixture {
     QCOMPARE(Panel(4), QStringLiteral("illegale Operation"));
   }
 
+  // The failing line of a long file is scrolled to the middle of the view.
+  void theErrorLineIsCentred() {
+    WriteFile("prog.pic", QByteArray(" nop\n").repeated(149) + "bogus\n" + QByteArray(" nop\n").repeated(150));
+    TEditor* editor = OpenAndAssemble(QStringLiteral("prog.pic"));
+    QCOMPARE(editor->CaretLine(), 150);
+    const long onScreen = editor->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    QVERIFY(onScreen > 2);
+    QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 149 - onScreen / 2);
+  }
+
   // Pass 1 fails: an existing HEX file and listing stay as they were.
   void aPass1ErrorTouchesNoOutput() {
     WriteFile("prog.pic", "dup:\ndup:\n");
