@@ -32,6 +32,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePageControl();
   CreateStatusBar();
   aboutForm_ = new TAboutForm(this);
+  // 4, the critical-stop sound, is the default beep choice of the editor options.
   assembleCommand_ = std::make_unique<TAssembleCommand>(*this, *prompts_, [] { return 4; });
   FormCreate();
 }
