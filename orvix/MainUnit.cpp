@@ -9,6 +9,7 @@
 #include "AboutUnit.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "Printing.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePageControl();
   CreateStatusBar();
   aboutForm_ = new TAboutForm(this);
+  CreatePrinting();
   FormCreate();
 }
 
@@ -42,6 +44,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
   LoadState();
+  printing_->InstallDefaultHeaderFooter();
 }
 
 void TMainForm::FormActivate() {

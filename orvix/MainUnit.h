@@ -17,6 +17,7 @@ class QTabWidget;
 class TAboutForm;
 class TEditor;
 class TFileTabSheet;
+class TPrinting;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -96,6 +97,7 @@ class TMainForm : public QMainWindow {
   void CreatePageControl();
   void CreateStatusBar();
   QList<QKeySequence> WindowShortcuts() const;
+  void CreatePrinting();
 
   // Life cycle.
   void FormCreate();
@@ -126,4 +128,5 @@ class TMainForm : public QMainWindow {
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  TPrinting* printing_ = nullptr;
 };
