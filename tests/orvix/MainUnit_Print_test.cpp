@@ -15,12 +15,25 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
+#include <Qsci/qscilexercustom.h>
 
 #include "DPageSetup.h"
 #include "DTestPrintPreview.h"
 #include "EditPrint.h"
 #include "OrvixFixture.h"
 #include "Printing.h"
+
+// Styles the whole text in red, as a highlighter colours its keywords.
+class TRedLexer : public QsciLexerCustom {
+ public:
+  explicit TRedLexer(QObject* parent) : QsciLexerCustom(parent) { setColor(Qt::red, 1); }
+  const char* language() const override { return "Red"; }
+  QString description(int style) const override { return style <= 1 ? QStringLiteral("Style %1").arg(style) : QString(); }
+  void styleText(int start, int end) override {
+    startStyling(start);
+    setStyling(end - start, 1);
+  }
+};
 
 class TPrintTest : public QObject, protected TOrvixFixture {
   Q_OBJECT
@@ -100,6 +113,21 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     return child;
   }
 
+  // Whether the first page of `pdf`, rendered, has red on it.
+  static bool HasRed(const QString& pdf) {
+    const QString prefix = pdf + QStringLiteral(".page");
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), pdf, prefix}) != 0)
+      qFatal("pdftoppm failed");
+    const QImage image(prefix + QStringLiteral(".png"));
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 120 && c.blue() < 120) return true;
+      }
+    return false;
+  }
+
  private slots:
   void init() { SetUp(); }
   void cleanup() { TearDown(); }
@@ -172,7 +200,8 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     QFETCH(QString, expected);
     QFETCH(bool, matches);
     WriteFile("a.pic", "; Zeile 001\n" + QByteArray(15, '\n') + "; Zeile 017\n; " + QByteArray(300, 'x') + " WEITER\n");
-    Open(Path("a.pic"));
+    TEditor* editor = Open(Path("a.pic"));
+    const int gutter = editor->marginWidth(0);
     PageSetup([lineNumbers, wrap](TPageSetupDlg& dialog) {
       Child<QCheckBox>(dialog, "CBLineNumbers")->setChecked(lineNumbers);
       Child<QCheckBox>(dialog, "CBWrap")->setChecked(wrap);
@@ -182,6 +211,34 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     QCOMPARE(pages.size(), 1);
     const QRegularExpression pattern(expected, QRegularExpression::MultilineOption);
     QVERIFY2(pages[0].contains(pattern) == matches, qPrintable(pages[0]));
+    QCOMPARE(editor->marginWidth(0), gutter);  // the editor keeps showing its line numbers
+  }
+
+
+  // The printout takes the editor's highlighter; without syntax print or colours it is black.
+  void theEditorsHighlighterColoursThePrintout_data() {
+    QTest::addColumn<bool>("highlight");
+    QTest::addColumn<bool>("colors");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("syntax in colour") << true << true << true;
+    QTest::newRow("syntax without colours") << true << false << false;
+    QTest::newRow("no syntax print") << false << true << false;
+  }
+
+  void theEditorsHighlighterColoursThePrintout() {
+    QFETCH(bool, highlight);
+    QFETCH(bool, colors);
+    QFETCH(bool, red);
+    OpenFixture();
+    TEditor* editor = form->ActiveTab()->Editor();
+    editor->setLexer(new TRedLexer(editor));
+    PageSetup([highlight, colors](TPageSetupDlg& dialog) {
+      Child<QCheckBox>(dialog, "CBHighlight")->setChecked(highlight);
+      Child<QCheckBox>(dialog, "CBColors")->setChecked(colors);
+    });
+    PrintTo(Path("a.pdf"));
+    QCOMPARE(HasRed(Path("a.pdf")), red);
+    QVERIFY(PdfPages(Path("a.pdf"))[0].contains(QRegularExpression(QStringLiteral("\\b1 +; Zeile 001\\n"))));
   }
 
   void theCommandsNeedAnOpenTab() {
@@ -347,6 +404,11 @@ class TPrintTest : public QObject, protected TOrvixFixture {
         QCOMPARE(dialog.Preview()->currentPage(), expected);
         QCOMPARE(page->text(), QStringLiteral(" Page: %1").arg(expected));
       }
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+      QCOMPARE(page->text(), QStringLiteral(" Page: 1"));
+      QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+      QCOMPARE(page->text(), QStringLiteral(" Page: 2"));
     });
   }
 
