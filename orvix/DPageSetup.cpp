@@ -88,8 +88,8 @@ QWidget* TPageSetupDlg::CreateMarginsPage() {
   }
   units_ = new QComboBox(page);
   units_->setObjectName(QStringLiteral("CBUnits"));
-  units_->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("Inches"),
-                    QStringLiteral("Thousandths Of Inches")});
+  units_->addItems(
+      {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("Inches"), QStringLiteral("Thousandths Of Inches")});
   form->addRow(QStringLiteral("Units:"), units_);
   connect(units_, &QComboBox::currentIndexChanged, this, &TPageSetupDlg::UnitsChanged);
 
@@ -136,35 +136,37 @@ QWidget* TPageSetupDlg::CreateSection(THFSection& section, const QString& title,
     grid->addWidget(new QLabel(captions[i], box), 0, static_cast<int>(i));
     grid->addWidget(field, 1, static_cast<int>(i));
   }
-  section.Mirror = NewCheckBox(box, "", QStringLiteral("Mirror position"));
-  section.Line = NewCheckBox(box, "", lineCaption);
-  section.Box = NewCheckBox(box, "", QStringLiteral("Box"));
-  section.Shadow = NewCheckBox(box, "", QStringLiteral("Shadow"));
-  for (auto [check, suffix] : {std::pair{section.Mirror, "MirrorPosition"}, std::pair{section.Line, "Line"},
-                               std::pair{section.Box, "Box"}, std::pair{section.Shadow, "Shadow"}})
-    check->setObjectName(prefix + QLatin1String(suffix));
+  const auto check = [&](const char* suffix, const QString& caption) {
+    auto* checkBox = new QCheckBox(caption);
+    checkBox->setObjectName(prefix + QLatin1String(suffix));
+    return checkBox;
+  };
+  section.Mirror = check("MirrorPosition", QStringLiteral("Mirror position"));
+  section.Line = check("Line", lineCaption);
+  section.Box = check("Box", QStringLiteral("Box"));
+  section.Shadow = check("Shadow", QStringLiteral("Shadow"));
 
-  const auto colorButton = [&](const QString& caption, QColor& color, QLabel*& sample, int column) {
+  auto* frames = new QHBoxLayout;
+  for (QCheckBox* check : {section.Mirror, section.Line, section.Box, section.Shadow}) frames->addWidget(check);
+  frames->addStretch();
+  grid->addLayout(frames, 2, 0, 1, 3);
+
+  auto* colors = new QHBoxLayout;
+  const auto colorButton = [&](const QString& caption, QColor& color, QLabel*& sample) {
     auto* button = new QPushButton(caption, box);
     button->setObjectName(prefix + QString(caption).remove(u' '));
     sample = new QLabel(box);
     sample->setFixedSize(kSampleSize, kSampleSize);
-    auto* row = new QHBoxLayout;
-    row->addWidget(button);
-    row->addWidget(sample);
-    row->addStretch();
-    grid->addLayout(row, 3, column);
+    colors->addWidget(button);
+    colors->addWidget(sample);
+    colors->addSpacing(kSampleSize);
     QLabel* shown = sample;
     connect(button, &QPushButton::clicked, this, [this, &color, shown] { ChooseColor(color, *shown); });
   };
-  grid->addWidget(section.Mirror, 2, 0);
-  auto* frames = new QHBoxLayout;
-  frames->addWidget(section.Line);
-  frames->addWidget(section.Box);
-  frames->addWidget(section.Shadow);
-  grid->addLayout(frames, 2, 1, 1, 2);
-  colorButton(QStringLiteral("Line color"), section.LineColor, section.LineSample, 1);
-  colorButton(QStringLiteral("Shadow color"), section.ShadowColor, section.ShadowSample, 2);
+  colorButton(QStringLiteral("Line color"), section.LineColor, section.LineSample);
+  colorButton(QStringLiteral("Shadow color"), section.ShadowColor, section.ShadowSample);
+  colors->addStretch();
+  grid->addLayout(colors, 3, 0, 1, 3);
   return box;
 }
 
@@ -189,6 +191,7 @@ void TPageSetupDlg::CreateToolBar() {
   ToolAction("BoldAction", QStringLiteral("Bold"), &TPageSetupDlg::BoldClick);
   ToolAction("ItalicAction", QStringLiteral("Italic"), &TPageSetupDlg::ItalicClick);
   ToolAction("UnderlineAction", QStringLiteral("Underline"), &TPageSetupDlg::UnderlineClick);
+  toolBar_->setMinimumWidth(toolBar_->sizeHint().width());  // every button visible, none in an overflow menu
 }
 
 // The tool bar's buttons take no focus, so a click on them leaves the field focused.

@@ -76,7 +76,7 @@ class TPageSetupDlg : public QDialog {
 
   TUiPrompts& prompts_;
   std::array<QLineEdit*, kMarginCount> marginEdits_{};
-  std::array<double, kMarginCount> shownMM_{};  // what each field showed, exactly, so an untouched field
+  std::array<double, kMarginCount> shownMM_{};   // what each field showed, exactly, so an untouched field
   std::array<QString, kMarginCount> shownText_;  // gives back its value without rounding
   TUnitSystem shownUnit_ = TUnitSystem::MM;
   QComboBox* units_ = nullptr;

@@ -1,12 +1,13 @@
 #include "EditPrint.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QDate>
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QPainter>
 #include <QPageRanges>
+#include <QPainter>
 #include <QTime>
-#include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <memory>
 
@@ -70,8 +71,9 @@ class TPrintViewSettings {
         colourMode_(view.SendScintilla(Sci::SCI_GETPRINTCOLOURMODE)) {
     view.SendScintilla(Sci::SCI_SETMARGINTYPEN, 0UL, static_cast<long>(Sci::SC_MARGIN_NUMBER));
     view.SendScintilla(Sci::SCI_SETMARGINWIDTHN, 0UL, options.LineNumbers ? std::max(marginWidth_, 1L) : 0L);
-    view.SendScintilla(Sci::SCI_SETPRINTCOLOURMODE,
-                       static_cast<unsigned long>(options.Colors ? Sci::SC_PRINT_COLOURONWHITE : Sci::SC_PRINT_BLACKONWHITE));
+    view.SendScintilla(
+        Sci::SCI_SETPRINTCOLOURMODE,
+        static_cast<unsigned long>(options.Colors ? Sci::SC_PRINT_COLOURONWHITE : Sci::SC_PRINT_BLACKONWHITE));
   }
   ~TPrintViewSettings() {
     view_.SendScintilla(Sci::SCI_SETMARGINTYPEN, 0UL, marginType_);

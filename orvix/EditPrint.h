@@ -1,9 +1,10 @@
 // Printing an editor's text: QScintilla's printer with margins, header, footer and the page setup's options.
 #pragma once
 
+#include <Qsci/qsciprinter.h>
+
 #include <QPointer>
 #include <QString>
-#include <Qsci/qsciprinter.h>
 #include <vector>
 
 #include "HeaderFooter.h"

@@ -34,11 +34,11 @@ QString ExpandMacros(const QString& text, const TMacroValues& values);
 
 /// The horizontal and vertical places a header or footer is drawn in, in device pixels.
 struct THFBand {
-  double Left = 0;     // where left-aligned texts start
-  double Right = 0;    // where right-aligned texts end
-  double FrameLeft = 0;   // the frame's left edge
-  double FrameRight = 0;  // the frame's right edge
-  double Edge = 0;     // the header's top or the footer's bottom
+  double Left = 0;            // where left-aligned texts start
+  double Right = 0;           // where right-aligned texts end
+  double FrameLeft = 0;       // the frame's left edge
+  double FrameRight = 0;      // the frame's right edge
+  double Edge = 0;            // the header's top or the footer's bottom
   double InternalMargin = 0;  // between frame and text
 };
 

@@ -14,7 +14,8 @@ QTextCharFormat FontFormat(const QFont& font) {
 }
 
 QFont LineFont(const QTextBlock& block, const QFont& defaultFont) {
-  const QTextCharFormat format = block.begin() != block.end() ? block.begin().fragment().charFormat() : block.charFormat();
+  const QTextCharFormat format =
+      block.begin() != block.end() ? block.begin().fragment().charFormat() : block.charFormat();
   return format.font().resolve(defaultFont);
 }
 

@@ -22,9 +22,9 @@ struct TPrintMargins {
   double Right = 15;
   double Top = 25;
   double Bottom = 25;
-  double Gutter = 0;  // binding margin, added beside the left margin (the right one on mirrored even pages)
-  double Header = 15;  // from the paper's top edge to the header
-  double Footer = 15;  // from the paper's bottom edge to the footer
+  double Gutter = 0;              // binding margin, added beside the left margin (the right one on mirrored even pages)
+  double Header = 15;             // from the paper's top edge to the header
+  double Footer = 15;             // from the paper's bottom edge to the footer
   double HFInternalMargin = 0.5;  // between a header's or footer's frame and its text
   double LeftHFTextIndent = 2;
   double RightHFTextIndent = 2;

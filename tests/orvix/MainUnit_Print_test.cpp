@@ -1,5 +1,7 @@
 // Printing through the real window: the printout read back from a PDF file, the page setup dialog and
 // the print preview.
+#include <Qsci/qscilexercustom.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -11,11 +13,11 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
-#include <Qsci/qscilexercustom.h>
 
 #include "DPageSetup.h"
 #include "DTestPrintPreview.h"
@@ -28,7 +30,9 @@ class TRedLexer : public QsciLexerCustom {
  public:
   explicit TRedLexer(QObject* parent) : QsciLexerCustom(parent) { setColor(Qt::red, 1); }
   const char* language() const override { return "Red"; }
-  QString description(int style) const override { return style <= 1 ? QStringLiteral("Style %1").arg(style) : QString(); }
+  QString description(int style) const override {
+    return style <= 1 ? QStringLiteral("Style %1").arg(style) : QString();
+  }
   void styleText(int start, int end) override {
     startStyling(start);
     setStyling(end - start, 1);
@@ -43,7 +47,8 @@ class TPrintTest : public QObject, protected TOrvixFixture {
   // 150 numbered lines; the last one says where the text ends.
   void OpenFixture() {
     QByteArray text;
-    for (int line = 1; line <= 150; ++line) text += QStringLiteral("; Zeile %1\n").arg(line, 3, 10, QChar(u'0')).toUtf8();
+    for (int line = 1; line <= 150; ++line)
+      text += QStringLiteral("; Zeile %1\n").arg(line, 3, 10, QChar(u'0')).toUtf8();
     text += "; Ende";
     WriteFile("a.pic", text);
     Open(Path("a.pic"));
@@ -75,9 +80,8 @@ class TPrintTest : public QObject, protected TOrvixFixture {
   static bool ShowsDateAndTime(const QString& page, QTime from, QTime to) {
     const QLocale locale = QLocale::system();
     const QString date = QRegularExpression::escape(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    const QRegularExpressionMatch match = QRegularExpression(date + QStringLiteral(" +(\\S.*)$"),
-                                                             QRegularExpression::MultilineOption)
-                                              .match(page);
+    const QRegularExpressionMatch match =
+        QRegularExpression(date + QStringLiteral(" +(\\S.*)$"), QRegularExpression::MultilineOption).match(page);
     if (!match.hasMatch()) return false;
     const QTime time = locale.toTime(match.captured(1).trimmed(), QLocale::ShortFormat);
     const QTime minute(time.hour(), time.minute());
@@ -116,8 +120,9 @@ class TPrintTest : public QObject, protected TOrvixFixture {
   // Whether the first page of `pdf`, rendered, has red on it.
   static bool HasRed(const QString& pdf) {
     const QString prefix = pdf + QStringLiteral(".page");
-    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                                       QStringLiteral("-singlefile"), pdf, prefix}) != 0)
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, prefix}) != 0)
       qFatal("pdftoppm failed");
     const QImage image(prefix + QStringLiteral(".png"));
     for (int y = 0; y < image.height(); ++y)
@@ -214,7 +219,6 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     QCOMPARE(editor->marginWidth(0), gutter);  // the editor keeps showing its line numbers
   }
 
-
   // The printout takes the editor's highlighter; without syntax print or colours it is black.
   void theEditorsHighlighterColoursThePrintout_data() {
     QTest::addColumn<bool>("highlight");
@@ -265,7 +269,8 @@ class TPrintTest : public QObject, protected TOrvixFixture {
       QCOMPARE(Child<QTextEdit>(dialog, "HeaderLeft")->toPlainText(), QStringLiteral("$TITLE$"));
       QCOMPARE(Child<QTextEdit>(dialog, "HeaderCenter")->toPlainText(), QString());
       QCOMPARE(Child<QTextEdit>(dialog, "HeaderRight")->toPlainText(), QStringLiteral("$DATE$   $TIME$"));
-      QCOMPARE(Child<QTextEdit>(dialog, "FooterRight")->toPlainText(), QStringLiteral("Seite $PAGENUM$ von $PAGECOUNT$"));
+      QCOMPARE(Child<QTextEdit>(dialog, "FooterRight")->toPlainText(),
+               QStringLiteral("Seite $PAGENUM$ von $PAGECOUNT$"));
     });
     const QList<THeaderFooterItem>& header = EditPrint().Header.Items;
     QCOMPARE(header.size(), 2);
@@ -280,6 +285,23 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     QCOMPARE(footer.size(), 1);
     QCOMPARE(footer[0].LineNumber, 1);
     QCOMPARE(footer[0].Alignment, THFAlign::Right);
+  }
+
+  void frameSettingsAreTakenOver() {
+    Trigger("FM_Neu");
+    prompts->Colors << QColor(Qt::red);
+    PageSetup([](TPageSetupDlg& dialog) {
+      Child<QCheckBox>(dialog, "HeaderLine")->setChecked(false);
+      Child<QCheckBox>(dialog, "FooterBox")->setChecked(true);
+      Child<QCheckBox>(dialog, "FooterMirrorPosition")->setChecked(true);
+      Child<QPushButton>(dialog, "FooterShadowcolor")->click();
+    });
+    const THeaderFooter& header = EditPrint().Header;
+    const THeaderFooter& footer = EditPrint().Footer;
+    QVERIFY(!header.LineFrame);
+    QVERIFY(footer.LineFrame && footer.BoxFrame && footer.MirrorPosition && !footer.ShadowFrame);
+    QCOMPARE(footer.ShadowColor, QColor(Qt::red));
+    QCOMPARE(header.ShadowColor, QColor(0xC0, 0xC0, 0xC0));
   }
 
   void cancelKeepsTheSettings() {
@@ -397,7 +419,7 @@ class TPrintTest : public QObject, protected TOrvixFixture {
       QCOMPARE(dialog.Preview()->pageCount(), 3);
       auto* page = Child<QLabel>(dialog, "PagePanel");
       QCOMPARE(page->text(), QStringLiteral(" Page: 1"));
-      const QList<std::pair<const char*, int>> steps{{"NextCmd", 2}, {"NextCmd", 3}, {"NextCmd", 3}, {"PrevCmd", 2},
+      const QList<std::pair<const char*, int>> steps{{"NextCmd", 2},  {"NextCmd", 3}, {"NextCmd", 3}, {"PrevCmd", 2},
                                                      {"FirstCmd", 1}, {"PrevCmd", 1}, {"LastCmd", 3}};
       for (const auto& [command, expected] : steps) {
         Child<QAction>(dialog, command)->trigger();
