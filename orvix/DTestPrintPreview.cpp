@@ -38,7 +38,7 @@ TTestPrintPreviewDlg::TTestPrintPreviewDlg(TEditPrint& print, QWidget* parent) :
   CreateToolBar(toolBar);
 
   preview_ = new QPrintPreviewWidget(&print_, this);
-  preview_->setObjectName(QStringLiteral("SynEditPrintPreview"));
+  preview_->setObjectName(QStringLiteral("PrintPreview"));
   preview_->setZoomMode(QPrintPreviewWidget::FitInView);
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TTestPrintPreviewDlg::PaintRequested);
   connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TTestPrintPreviewDlg::ShowPageNumber);

@@ -129,12 +129,13 @@ void TEditPrint::formatPage(QPainter& painter, bool drawing, QRect& area, int pa
   Footer.Draw(painter, page.Footer, values);
 }
 
-// Scintilla's line-number column is as wide as "99999" in the line-number style.
+// Scintilla prints each line number followed by three blanks in a column as wide as "99999   " in the
+// line-number style.
 double TEditPrint::LineNumberWidth(const QPainter& painter) const {
   if (!source_) return 0;
   QFont font = StyleFont(*source_, QsciScintillaBase::STYLE_LINENUMBER);
   font.setPointSizeF(std::max(1.0, font.pointSizeF() + magnification()));
-  return QFontMetricsF(font, painter.device()).horizontalAdvance(QStringLiteral("99999"));
+  return QFontMetricsF(font, painter.device()).horizontalAdvance(QStringLiteral("99999   "));
 }
 
 // All pages are laid out first, so that $PAGECOUNT$ is known on the first page printed.

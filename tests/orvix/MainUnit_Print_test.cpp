@@ -133,6 +133,21 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     return false;
   }
 
+  // Where the first word of the text starts on each page of `pdf`, in millimetres from the paper's left edge.
+  static QList<double> TextLeftEdges(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished() || process.exitCode() != 0) return {};
+    QList<double> edges;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& page : html.split(QStringLiteral("<page")).mid(1)) {
+      const QRegularExpressionMatch word =
+          QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>;</word>")).match(page);
+      edges << (word.hasMatch() ? word.captured(1).toDouble() * 25.4 / 72 : -1);
+    }
+    return edges;
+  }
+
  private slots:
   void init() { SetUp(); }
   void cleanup() { TearDown(); }
@@ -243,6 +258,42 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     PrintTo(Path("a.pdf"));
     QCOMPARE(HasRed(Path("a.pdf")), red);
     QVERIFY(PdfPages(Path("a.pdf"))[0].contains(QRegularExpression(QStringLiteral("\\b1 +; Zeile 001\\n"))));
+  }
+
+  void marginsPlaceTheText_data() {
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<QString>("gutter");
+    QTest::addColumn<bool>("numbersInMargin");
+    QTest::addColumn<double>("odd");  // left edge of the text on odd pages, mm; 0: right of the line numbers
+    QTest::addColumn<double>("even");
+    QTest::newRow("numbers in the margin") << false << "0" << true << 25.0 << 25.0;
+    QTest::newRow("numbers inside") << false << "0" << false << 0.0 << 0.0;
+    QTest::newRow("gutter") << false << "10" << true << 35.0 << 35.0;
+    QTest::newRow("mirrored with gutter") << true << "10" << true << 35.0 << 15.0;
+  }
+
+  void marginsPlaceTheText() {
+    QFETCH(bool, mirror);
+    QFETCH(QString, gutter);
+    QFETCH(bool, numbersInMargin);
+    QFETCH(double, odd);
+    QFETCH(double, even);
+    OpenFixture();
+    PageSetup([&](TPageSetupDlg& dialog) {
+      Child<QCheckBox>(dialog, "CBMirrorMargins")->setChecked(mirror);
+      Child<QLineEdit>(dialog, "EditGutter")->setText(gutter);
+      Child<QCheckBox>(dialog, "CBLineNumbersInMargin")->setChecked(numbersInMargin);
+    });
+    PrintTo(Path("a.pdf"));
+    const QList<double> edges = TextLeftEdges(Path("a.pdf"));
+    QCOMPARE(edges.size(), 3);
+    for (int i = 0; i < edges.size(); ++i) {
+      const double expected = i % 2 == 0 ? odd : even;
+      if (expected == 0)
+        QVERIFY2(edges[i] > 25 + 3, qPrintable(QString::number(edges[i])));
+      else
+        QVERIFY2(qAbs(edges[i] - expected) < 0.5, qPrintable(QString::number(edges[i])));
+    }
   }
 
   void theCommandsNeedAnOpenTab() {
