@@ -296,6 +296,29 @@ class TPrintTest : public QObject, protected TOrvixFixture {
     }
   }
 
+  void anEmptyTabPrintsOnePageWithHeaderAndFooter() {
+    Trigger("FM_Neu");
+    PrintTo(Path("a.pdf"));
+    const QStringList pages = PdfPages(Path("a.pdf"));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].contains(QStringLiteral("NoName0.pic")), qPrintable(pages[0]));
+    QVERIFY2(pages[0].contains(QStringLiteral("Seite 1 von 1")), qPrintable(pages[0]));
+  }
+
+  void thePreviewShowsTheTextAsItIsWhenItOpens() {
+    OpenFixture();
+    Preview([](TTestPrintPreviewDlg& dialog) {
+      QCOMPARE(dialog.Preview()->pageCount(), 3);
+      Child<QAction>(dialog, "LastCmd")->trigger();
+    });
+    form->ActiveTab()->Editor()->append(QString(100, u'\n'));
+    Preview([](TTestPrintPreviewDlg& dialog) {
+      QCOMPARE(dialog.Preview()->pageCount(), 5);
+      QCOMPARE(dialog.Preview()->currentPage(), 1);
+      QCOMPARE(dialog.ZoomPercent(), 0);
+    });
+  }
+
   void theCommandsNeedAnOpenTab() {
     const QStringList names{QStringLiteral("PageSetup"), QStringLiteral("Preview"), QStringLiteral("FM_Drucken")};
     const auto enabled = [&] {
