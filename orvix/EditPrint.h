@@ -41,8 +41,6 @@ class TEditPrint : public QsciPrinter {
   void SetPreviewing(bool previewing) { previewing_ = previewing; }
   /// Prints the attached editor; false when there is none or the printer cannot be opened.
   bool Print();
-  /// The number of pages of the last printout or preview.
-  int PageCount() const { return pageCount_; }
 
   void formatPage(QPainter& painter, bool drawing, QRect& area, int pageNr) override;
   int printRange(QsciScintillaBase* qsb, QPainter& painter, int from = -1, int to = -1) override;

@@ -57,8 +57,6 @@ class THeaderFooter {
   QColor ShadowColor = QColor(0xC0, 0xC0, 0xC0);
   bool MirrorPosition = false;  // left and right change places on even pages
 
-  /// True for the header, false for the footer.
-  bool IsHeader() const { return isHeader_; }
   /// Appends an item.
   void Add(const QString& text, const QFont& font, THFAlign alignment, int lineNumber);
   /// Draws the items and the frame of page `values.PageNum` into `band`.
