@@ -18,6 +18,7 @@ class TAboutForm;
 class TAssembleCommand;
 class TEditor;
 class TFileTabSheet;
+class TPrinting;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -99,6 +100,7 @@ class TMainForm : public QMainWindow {
   void CreatePageControl();
   void CreateStatusBar();
   QList<QKeySequence> WindowShortcuts() const;
+  void CreatePrinting();
 
   // Life cycle.
   void FormCreate();
@@ -129,5 +131,6 @@ class TMainForm : public QMainWindow {
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  TPrinting* printing_ = nullptr;
   std::unique_ptr<TAssembleCommand> assembleCommand_;
 };
