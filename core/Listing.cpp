@@ -1,5 +1,6 @@
 #include "Listing.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,32 +20,51 @@ constexpr char kNibbles[16][4] = {
     {'1', '1', '0', '0'}, {'1', '1', '0', '1'}, {'1', '1', '1', '0'}, {'1', '1', '1', '1'},
 };
 
+// "CODE 0012", "RAM  0020", or the address alone when there is no segment.
 void AppendSegAddr(std::string& out, const TAsmState& s, std::uint32_t offset) {
-  if (s.Segment == SegCode) {
-    out += "CODE ";
-    AppendHex4(out, (s.CodePC + offset) & 0xFFFF);
-  } else if (s.Segment == SegRam) {
-    out += "RAM  ";
-    AppendHex4(out, (s.RamPC + offset) & 0xFFFF);
-  } else {
-    out += "     0000";
-  }
+  char field[9];
+  const char* name = s.Segment == SegCode ? "CODE " : s.Segment == SegRam ? "RAM  " : "     ";
+  const std::uint32_t v = s.Segment == SegCode ? s.CodePC + offset : s.Segment == SegRam ? s.RamPC + offset : 0;
+  std::memcpy(field, name, 5);
+  field[5] = kHexDigits[(v >> 12) & 15];
+  field[6] = kHexDigits[(v >> 8) & 15];
+  field[7] = kHexDigits[(v >> 4) & 15];
+  field[8] = kHexDigits[v & 15];
+  out.append(field, sizeof field);
 }
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
 
 // The line number right-aligned in 7 columns (more when it is longer), "+" first inside include files.
 void AppendLineField(std::string& out, const TAsmState& s) {
-  char digits[16];
-  char* p = digits + sizeof digits;
+  char field[16];
+  char* const end = field + sizeof field;
+  char* p = end;
   const bool negative = s.LineNo < 0;
   auto n = static_cast<std::uint32_t>(negative ? 0u - static_cast<std::uint32_t>(s.LineNo) : s.LineNo);
-  do *--p = static_cast<char>('0' + n % 10);
-  while (n /= 10);
+  while (n >= 100) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * n], 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
   if (negative) *--p = '-';
-  const auto len = static_cast<std::size_t>(digits + sizeof digits - p);
-  const std::size_t start = out.size();
-  if (len < 7) out.append(7 - len, ' ');
-  out.append(p, len);
-  if (s.IncludeDepth > 0) out[start] = '+';
+  while (end - p < 7) *--p = ' ';
+  if (s.IncludeDepth > 0) *p = '+';
+  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 // "0000 0000 0000 0000", the digits above the core's word blanked.
