@@ -62,6 +62,7 @@ struct TSymbolTable {
   std::size_t NameRoom = 0;                    ///< bytes left in the newest block
   std::size_t MissSlot = SIZE_MAX;             ///< where the last name not found belongs (for its insertion)
   std::uint64_t MissHash = 0;                  ///< and that name's hash
+  TSymbol* LastFound = nullptr;                ///< the record found last (a BIT operand is often read twice)
 };
 
 /// The pending Intel HEX data record.

@@ -59,11 +59,16 @@ std::string_view KeepName(TSymbolTable& t, std::string_view name) {
 
 bool FindSymbol(TAsmState& s, std::string_view name) {
   TSymbolTable& t = s.Symbols;
+  if (t.LastFound && t.LastFound->Name == name) {
+    s.CurSymbol = t.LastFound;
+    return true;
+  }
   if (!t.Slots.empty()) {
     const std::uint64_t hash = HashName(name);
     const std::size_t i = SlotFor(t, name, hash);
     if (t.Slots[i].Record != 0) {
       s.CurSymbol = &t.Store[t.Slots[i].Record - 1];
+      t.LastFound = s.CurSymbol;
       return true;
     }
     // Pass 1 inserts a new label right after looking for it: its place is known now.
@@ -96,6 +101,7 @@ bool InsertSymbol(TAsmState& s) {
     // A name defined twice (only possible outside the pass driver) keeps its newest record.
     t.Slots[i] = TSymbolSlot{TagOf(hash), static_cast<std::uint32_t>(t.Store.size())};
     s.CurSymbol = &sym;
+    t.LastFound = &sym;
   } catch (const std::bad_alloc&) {
     SetError(s, msg::OutOfRam);
     return false;
