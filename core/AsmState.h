@@ -13,6 +13,9 @@
 
 namespace zoviv {
 
+/// Value types of a symbol.
+enum TValueType : std::uint8_t { VtInt = 1, VtBit = 3, VtFloat = 4 };
+
 /// The two address spaces.
 enum TSegment : std::uint8_t { SegCode = 0, SegRam = 1 };
 

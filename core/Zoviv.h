@@ -18,9 +18,6 @@ enum TCore : std::uint8_t { CORE12 = 1, CORE14 = 2, CORE14ENH = 6, CORE16 = 8 };
 /// Symbol kinds, in the order the symbol list names them.
 enum TSymbolKind : std::uint8_t { KindCode = 0, KindRam = 1, KindEqu = 2, KindBit = 3 };
 
-/// Value types of a symbol.
-enum TValueType : std::uint8_t { VtInt = 1, VtBit = 3, VtFloat = 4 };
-
 /// How a float exactly halfway between two integers is rounded (Orvix: to even; Kalvor: away from zero).
 enum class TRounding : std::uint8_t { HalfEven, HalfAwayFromZero };
 
