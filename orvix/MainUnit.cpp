@@ -9,6 +9,8 @@
 #include "AboutUnit.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "Highlighter.h"
+#include "OrvixPaths.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
   LoadState();
+  highlighter_ = new THighlighter(SyntaxDirs(), this);
+  highlighter_->FillCombo(*hilitCombo_);
 }
 
 void TMainForm::FormActivate() {
