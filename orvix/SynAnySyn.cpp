@@ -120,7 +120,7 @@ void TSynAnySyn::styleText(int start, int end) {
 }
 
 // Scintilla asks for styles from the end of the styled part up to `pos`. When that part ends far
-// above the lines on screen, only those lines are styled and the styled part stays where it was, so
+// above the lines on screen and the request ends among them (a paint), only those lines are styled and the styled part stays where it was, so
 // that the lines skipped are asked for again once they are shown. A comment that runs across lines
 // needs every line before, so then the styling goes on line by line.
 void TSynAnySyn::StyleNeeded(QsciScintilla& editor, long pos) const {
@@ -130,13 +130,19 @@ void TSynAnySyn::StyleNeeded(QsciScintilla& editor, long pos) const {
     const long topShown = Send(editor, Sci::SCI_GETFIRSTVISIBLELINE);
     const long firstShown = Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, topShown);
     const long lastShown = Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, topShown + Send(editor, Sci::SCI_LINESONSCREEN) + 1);
-    if (firstShown - firstLine > kSkipLines && lastLine <= lastShown) {
+    if (firstShown - firstLine > kSkipLines && lastLine >= firstShown && lastLine <= lastShown) {
       StyleLines(editor, firstShown, lastLine);
       Send(editor, Sci::SCI_STARTSTYLING, Send(editor, Sci::SCI_POSITIONFROMLINE, firstLine));
       return;
     }
   }
   StyleLines(editor, firstLine, lastLine);
+}
+
+void TSynAnySyn::StyleTo(QsciScintilla& editor, long pos) const {
+  const long styled = Send(editor, Sci::SCI_GETENDSTYLED);
+  if (pos <= styled) return;
+  StyleLines(editor, Send(editor, Sci::SCI_LINEFROMPOSITION, styled), Send(editor, Sci::SCI_LINEFROMPOSITION, pos - 1));
 }
 
 void TSynAnySyn::StyleLines(QsciScintilla& editor, long firstLine, long lastLine) const {

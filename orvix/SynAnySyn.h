@@ -29,6 +29,10 @@ class TSynAnySyn : public QsciLexerCustom {
   /// The editors attached and still alive.
   QList<QsciScintilla*> Editors() const;
 
+  /// Styles all of `editor`'s text up to `pos` at once, whatever is shown (for printing a range
+  /// whose end is on screen).
+  void StyleTo(QsciScintilla& editor, long pos) const;
+
   /// Gives `editor` a new base font: family and size from `font`, bold and italic from the rules.
   /// (QsciScintilla::setFont does nothing while a highlighter is attached.)
   static void SetEditorFont(QsciScintilla& editor, const QFont& font);

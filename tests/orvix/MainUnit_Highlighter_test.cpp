@@ -187,6 +187,10 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
     Paint(editor);
     QCOMPARE(StyleAt(editor, 10000, 24), kComment);
     QCOMPARE(StyleAt(editor, 10000, 8), static_cast<int>(TAnySynAttr::Object));
+
+    QCOMPARE(StyleAt(editor, 5000, 24), 0);  // printing asks for everything up to a point
+    form->Highlighter()->SynAnySyn()->StyleTo(*editor, editor->SendScintilla(Sci::SCI_GETLENGTH));
+    QCOMPARE(StyleAt(editor, 5000, 24), kComment);
   }
 };
 
