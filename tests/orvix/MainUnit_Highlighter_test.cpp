@@ -173,6 +173,19 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
     QVERIFY(Rules() == before);
   }
 
+  // QsciScintilla::setFont does nothing while a highlighter is attached; SetEditorFont reaches every style.
+  void editorFontReachesEveryStyle() {
+    form->Highlighter()->SetBuiltinHighlighter();
+    TEditor* editor = Open(Path("a.pic"));
+    QFont font = editor->font();
+    font.setPointSize(17);
+    TSynAnySyn::SetEditorFont(*editor, font);
+    for (int style : {0, kComment, static_cast<int>(TAnySynAttr::Object), static_cast<int>(Sci::STYLE_DEFAULT)})
+      QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETSIZE, static_cast<unsigned long>(style)), 17L);
+    QVERIFY(editor->SendScintilla(Sci::SCI_STYLEGETITALIC, static_cast<unsigned long>(kComment)));
+    QVERIFY(!editor->SendScintilla(Sci::SCI_STYLEGETITALIC, 0UL));
+  }
+
   // A long file shown at its end has its middle unstyled; the middle is styled once it is shown.
   void onlyWhatIsShownGetsStyled() {
     QByteArray text;
