@@ -110,8 +110,9 @@ int main(int argc, char* argv[]) {
 
   std::printf("lines %ld, %ld bytes, highlighting %s\n", lines, length, highlight ? "on" : "off");
   std::printf("open and first paint       %8.1f ms\n", openMs);
-  std::printf("Ctrl+End and paint         %8.1f ms  (styled part ends at byte %ld; style near the end %d, in the middle %d)\n",
-              endMs, styledTo, styleAtEnd, styleInMiddle);
+  std::printf(
+      "Ctrl+End and paint         %8.1f ms  (styled part ends at byte %ld; style near the end %d, in the middle %d)\n",
+      endMs, styledTo, styleAtEnd, styleInMiddle);
   std::printf("typing at the top          %8.2f ms per key on average, %.2f ms at most (%d keys)\n", topAverage,
               topLongest, kKeys);
   std::printf("typing at the end          %8.2f ms per key on average, %.2f ms at most (%d keys)\n", endAverage,
@@ -125,6 +126,7 @@ int main(int argc, char* argv[]) {
 
   timer.restart();
   form.Highlighter()->SynAnySyn()->styleText(0, static_cast<int>(editor->SendScintilla(Sci::SCI_GETLENGTH)));
-  std::printf("styling the whole text     %8.1f ms  (what styling without the visible-part rule would cost)\n", Ms(timer));
+  std::printf("styling the whole text     %8.1f ms  (what styling without the visible-part rule would cost)\n",
+              Ms(timer));
   return 0;
 }

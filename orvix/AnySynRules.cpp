@@ -12,8 +12,8 @@ namespace {
 using enum TAnySynAttr;
 
 constexpr std::array<const char*, kAnySynAttrCount> kAttrNames{
-    "Space", "Comment", "Identifier", "Constant", "Dot",    "Entity", "Object",
-    "Variable", "Number", "Preprocessor", "Key", "String", "Symbol",
+    "Space",    "Comment", "Identifier",   "Constant", "Dot",    "Entity", "Object",
+    "Variable", "Number",  "Preprocessor", "Key",      "String", "Symbol",
 };
 
 // Colours given as the platform's 00BBGGRR numbers.
@@ -52,9 +52,7 @@ std::bitset<256> CharRange(int from, int to) {
 
 }  // namespace
 
-QString AnySynAttrName(TAnySynAttr attr) {
-  return QLatin1String(kAttrNames.at(static_cast<std::size_t>(attr)));
-}
+QString AnySynAttrName(TAnySynAttr attr) { return QLatin1String(kAttrNames.at(static_cast<std::size_t>(attr))); }
 
 void TAnySynWords::Assign(const QString& words) {
   static const QRegularExpression kBlanks(QStringLiteral("\\s+"));

@@ -12,7 +12,7 @@ namespace {
 constexpr qint64 kMaxFileSize = 1 << 20;
 
 const std::pair<const char*, TAnySynComment> kCommentNames[] = {
-    {"asm", csAsm}, {"basic", csBasic}, {"shell", csShell}, {"cpp", csCpp},
+    {"asm", csAsm}, {"basic", csBasic},   {"shell", csShell}, {"cpp", csCpp},
     {"c", csC},     {"pascal", csPascal}, {"ansi", csAnsi},
 };
 
@@ -111,10 +111,10 @@ class TFileReader {
   void Section(const QString& name) {
     settings_ = name.compare(u"Settings", Qt::CaseInsensitive) == 0;
     attr_ = AttrNamed(name);
-    words_ = name.compare(u"KeyWords", Qt::CaseInsensitive) == 0   ? &keyWords_
-             : name.compare(u"Objects", Qt::CaseInsensitive) == 0  ? &objects_
+    words_ = name.compare(u"KeyWords", Qt::CaseInsensitive) == 0    ? &keyWords_
+             : name.compare(u"Objects", Qt::CaseInsensitive) == 0   ? &objects_
              : name.compare(u"Constants", Qt::CaseInsensitive) == 0 ? &constants_
-                                                                     : nullptr;
+                                                                    : nullptr;
     if (words_ && !*words_) *words_ = QString();
     known_ = known_ || settings_ || attr_ || words_;
   }

@@ -104,7 +104,8 @@ void TSynAnySyn::ApplyLooks(QsciScintilla& editor) const {
     editor.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style), ColorFor(&editor, style));
     editor.SendScintilla(Sci::SCI_STYLESETBACK, static_cast<unsigned long>(style), PaperFor(&editor, style));
     editor.SendScintilla(Sci::SCI_STYLESETFONT, static_cast<unsigned long>(style), family.constData());
-    Send(editor, Sci::SCI_STYLESETSIZEFRACTIONAL, style, static_cast<long>(font.pointSizeF() * static_cast<int>(Sci::SC_FONT_SIZE_MULTIPLIER)));
+    Send(editor, Sci::SCI_STYLESETSIZEFRACTIONAL, style,
+         static_cast<long>(font.pointSizeF() * static_cast<int>(Sci::SC_FONT_SIZE_MULTIPLIER)));
     Send(editor, Sci::SCI_STYLESETBOLD, style, font.bold());
     Send(editor, Sci::SCI_STYLESETITALIC, style, font.italic());
     Send(editor, Sci::SCI_STYLESETUNDERLINE, style, font.underline());
@@ -120,16 +121,17 @@ void TSynAnySyn::styleText(int start, int end) {
 }
 
 // Scintilla asks for styles from the end of the styled part up to `pos`. When that part ends far
-// above the lines on screen and the request ends among them (a paint), only those lines are styled and the styled part stays where it was, so
-// that the lines skipped are asked for again once they are shown. A comment that runs across lines
-// needs every line before, so then the styling goes on line by line.
+// above the lines on screen and the request ends among them (a paint), only those lines are styled and the styled part
+// stays where it was, so that the lines skipped are asked for again once they are shown. A comment that runs across
+// lines needs every line before, so then the styling goes on line by line.
 void TSynAnySyn::StyleNeeded(QsciScintilla& editor, long pos) const {
   const long firstLine = Send(editor, Sci::SCI_LINEFROMPOSITION, Send(editor, Sci::SCI_GETENDSTYLED));
   const long lastLine = Send(editor, Sci::SCI_LINEFROMPOSITION, std::max(0L, pos - 1));
   if (!rules_.HasBlockComments()) {
     const long topShown = Send(editor, Sci::SCI_GETFIRSTVISIBLELINE);
     const long firstShown = Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, topShown);
-    const long lastShown = Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, topShown + Send(editor, Sci::SCI_LINESONSCREEN) + 1);
+    const long lastShown =
+        Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, topShown + Send(editor, Sci::SCI_LINESONSCREEN) + 1);
     if (firstShown - firstLine > kSkipLines && lastLine >= firstShown && lastLine <= lastShown) {
       StyleLines(editor, firstShown, lastLine);
       Send(editor, Sci::SCI_STARTSTYLING, Send(editor, Sci::SCI_POSITIONFROMLINE, firstLine));

@@ -1,9 +1,10 @@
 // The one keyword highlighter every editor shares.
 #pragma once
 
+#include <Qsci/qscilexercustom.h>
+
 #include <QList>
 #include <QPointer>
-#include <Qsci/qscilexercustom.h>
 
 #include "AnySynRules.h"
 

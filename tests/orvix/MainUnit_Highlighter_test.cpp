@@ -31,7 +31,8 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
   void Place(const QString& dir, const QString& name, const QByteArray& bytes) const {
     QDir().mkpath(places_->filePath(dir));
     QFile file(places_->filePath(dir + u'/' + name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(name));
   }
 
   static QByteArray CommentFile(const char* colour, const char* styles = "Asm") {
@@ -93,7 +94,8 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
     WriteFile("blink.pic", "start:  movlw 'A'  ; comment\n");
     TEditor* editor = Open(Path("blink.pic"));
     Paint(editor);
-    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(kComment)), Bgr(QColor(0x80, 0x80, 0)));
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(kComment)),
+             Bgr(QColor(0x80, 0x80, 0)));
     QCOMPARE(StyleAt(editor, 0, 8), static_cast<int>(TAnySynAttr::Object));
     QCOMPARE(StyleAt(editor, 0, 14), static_cast<int>(TAnySynAttr::String));
     QCOMPARE(StyleAt(editor, 0, 19), kComment);
@@ -139,7 +141,8 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
     Combo()->setCurrentText(QStringLiteral("c"));
     for (int i = 0; i < 3; ++i) {
       TEditor* editor = ShowTab(i);
-      QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(kComment)), Bgr(QColor(0, 0, 0xFF)));
+      QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(kComment)),
+               Bgr(QColor(0, 0, 0xFF)));
       QVERIFY2(StyleAt(editor, 0) != kComment, qPrintable(QString::number(i)));
       QCOMPARE(StyleAt(editor, 1), kComment);
     }

@@ -45,6 +45,7 @@ class TSynAnySynTest : public QObject {
   void picLinesSplitIntoAttributes_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("styles");
+    // clang-format off
     QTest::newRow("label, mnemonic, operand") << "start:  clrf    PORTB" << "iiiiii..oooo....iiiii";
     QTest::newRow("mnemonic in mixed case") << "\tMovLW\t0FEh" << ".ooooo.nnnn";
     QTest::newRow("directive and operands") << "LED:    BIT     PORTB,0" << "iiii....ooo.....iiiiiii";
@@ -60,6 +61,7 @@ class TSynAnySynTest : public QObject {
     QTest::newRow("words end only at blanks") << "nop;x goto,1" << "iiiii.iiiiii";
     QTest::newRow("umlauts are identifier characters") << "Zähler: movlw Größe" << "iiiiiii.ooooo.iiiii";
     QTest::newRow("a mnemonic inside a word is none") << "movlwx xmovlw" << "iiiiii.iiiiii";
+    // clang-format on
   }
 
   void picLinesSplitIntoAttributes() {
@@ -72,11 +74,13 @@ class TSynAnySynTest : public QObject {
   void cSourcesSplitIntoAttributes_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("styles");
+    // clang-format off
     QTest::newRow("preprocessor") << "  #include <xc.h>" << "..pppppppp.yiiyiy";
     QTest::newRow("type, number, line comment") << "int x = 0x1F; // c" << "ooo.i.y.nnnny.cccc";
     QTest::newRow("keyword, constant, string") << "return NULL ? \"a\" : 'b';" << "kkkkkk.KKKK.y.sss.y.sssy";
     QTest::newRow("case matters") << "Return" << "iiiiii";
     QTest::newRow("block comment inside a line") << "a /* b */ c" << "i.ccccccc.i";
+    // clang-format on
   }
 
   void cSourcesSplitIntoAttributes() {
