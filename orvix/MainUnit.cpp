@@ -11,6 +11,7 @@
 #include "FileTabSheet.h"
 #include "Highlighter.h"
 #include "OrvixPaths.h"
+#include "Printing.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePageControl();
   CreateStatusBar();
   aboutForm_ = new TAboutForm(this);
+  CreatePrinting();
   FormCreate();
 }
 
@@ -46,6 +48,7 @@ void TMainForm::FormCreate() {
   LoadState();
   highlighter_ = new THighlighter(SyntaxDirs(), this);
   highlighter_->FillCombo(*hilitCombo_);
+  printing_->InstallDefaultHeaderFooter();
 }
 
 void TMainForm::FormActivate() {

@@ -18,6 +18,7 @@ class TAboutForm;
 class TEditor;
 class TFileTabSheet;
 class THighlighter;
+class TPrinting;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -100,6 +101,7 @@ class TMainForm : public QMainWindow {
   void CreatePageControl();
   void CreateStatusBar();
   QList<QKeySequence> WindowShortcuts() const;
+  void CreatePrinting();
 
   // Life cycle.
   void FormCreate();
@@ -131,4 +133,5 @@ class TMainForm : public QMainWindow {
   THighlighter* highlighter_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  TPrinting* printing_ = nullptr;
 };
