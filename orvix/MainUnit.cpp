@@ -10,6 +10,8 @@
 #include "AssembleCommand.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "Highlighter.h"
+#include "OrvixPaths.h"
 #include "Printing.h"
 
 namespace {
@@ -47,6 +49,8 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
   LoadState();
+  highlighter_ = new THighlighter(SyntaxDirs(), this);
+  highlighter_->FillCombo(*hilitCombo_);
   printing_->InstallDefaultHeaderFooter();
 }
 

@@ -18,6 +18,7 @@ class TAboutForm;
 class TAssembleCommand;
 class TEditor;
 class TFileTabSheet;
+class THighlighter;
 class TPrinting;
 
 /// The one main window of Orvix.
@@ -54,6 +55,8 @@ class TMainForm : public QMainWindow {
   QMenu* TabPopup() const { return tabPopup_; }
   /// Where the tab popup opens for a click at height `y` in the page control.
   QPoint TabPopupPos(int y) const;
+  /// The highlighter choice and the one highlighter every tab uses.
+  THighlighter* Highlighter() const { return highlighter_; }
 
  public slots:
   /// Refreshes status panels 1 to 4 from `editor` when it is the active tab's.
@@ -90,6 +93,7 @@ class TMainForm : public QMainWindow {
   void UeberOrvixClick();
   void SeitenContainerChange(int index);
   void SeitenContainerMouseDown(Qt::MouseButton button, QPoint pos);
+  void HilitComboChange(const QString& text);
 
  private:
   // Building the window.
@@ -129,6 +133,7 @@ class TMainForm : public QMainWindow {
   QLineEdit* floatEdit_ = nullptr;
   QLineEdit* floatResult_ = nullptr;
   QComboBox* hilitCombo_ = nullptr;
+  THighlighter* highlighter_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
   TPrinting* printing_ = nullptr;

@@ -7,10 +7,12 @@
 
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "Highlighter.h"
 #include "MainUnit.h"
 
 TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
   auto* tab = new TFileTabSheet(fileName, hasFileName);
+  highlighter_->Attach(tab->Editor());  // before the text arrives, so that only what is shown gets styled
   QString error;
   if (!tab->Load(error)) {
     delete tab;

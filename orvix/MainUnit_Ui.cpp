@@ -154,6 +154,7 @@ void TMainForm::CreateToolBar() {
   hilitCombo_->setEditable(true);
   hilitCombo_->setFixedWidth(kHilitComboWidth);
   bar->addWidget(hilitCombo_);
+  connect(hilitCombo_, &QComboBox::editTextChanged, this, &TMainForm::HilitComboChange);
 }
 
 void TMainForm::CreatePageControl() {
