@@ -9,6 +9,7 @@
 #include "AboutUnit.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "SearchReplace.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreateToolBar();
   CreatePageControl();
   CreateStatusBar();
+  search_ = new TSearchReplace(*prompts_, this, [this] { return ActiveEditor(); });
   aboutForm_ = new TAboutForm(this);
   FormCreate();
 }

@@ -17,6 +17,8 @@ class QTabWidget;
 class TAboutForm;
 class TEditor;
 class TFileTabSheet;
+class TFloatTool;
+class TSearchReplace;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -82,6 +84,7 @@ class TMainForm : public QMainWindow {
   void SM_SuchenClick();
   void SM_ErsetzenClick();
   void SM_WiederholenClick();
+  void FloatEditChange();
   void PM_AssemblierenClick();
   void UeberOrvixClick();
   void SeitenContainerChange(int index);
@@ -123,6 +126,8 @@ class TMainForm : public QMainWindow {
   QMenu* fmHistorie_ = nullptr;
   QLineEdit* floatEdit_ = nullptr;
   QLineEdit* floatResult_ = nullptr;
+  TFloatTool* floatTool_ = nullptr;
+  TSearchReplace* search_ = nullptr;
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
