@@ -11,7 +11,9 @@
 
 namespace {
 
-std::optional<zoviv::TPicFloat> Encode(const QLineEdit* edit) { return zoviv::EncodePicFloat(edit->text().toStdString()); }
+std::optional<zoviv::TPicFloat> Encode(const QLineEdit* edit) {
+  return zoviv::EncodePicFloat(edit->text().toStdString());
+}
 
 }  // namespace
 

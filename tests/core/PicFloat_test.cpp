@@ -34,7 +34,7 @@ TEST(PicFloat, EncodesNumbersAndRefusesEverythingElse) {
       {"-1.5", "Exp: 81 Mant: C0 00 00 00 00 00"},
       {"1e100", "Exp: FF Mant: 12 4D 69 2C A6 1B"},
       {"1e-300", "Exp: 00 Mant: 2B 70 FE 17 C7 9A"},
-      {"1e400", "Exp: FF Mant: 00 00 00 00 00 00"},  // beyond a double: infinity
+      {"1e400", "Exp: FF Mant: 00 00 00 00 00 00"},    // beyond a double: infinity
       {"-1e-400", "Exp: 00 Mant: 80 00 00 00 00 00"},  // below a double: minus zero
       {"1e99999999999999999999", "Exp: FF Mant: 00 00 00 00 00 00"},
       {" 1.5", "Exp: 81 Mant: 40 00 00 00 00 00"},
