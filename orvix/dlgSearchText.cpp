@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -69,6 +70,7 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &TTextSearchDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &TTextSearchDialog::reject);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  searchText_->setFocus();
 }
 
 // No inline completion: a typed text that starts an older one must stay what was typed.
@@ -99,6 +101,7 @@ void TTextSearchDialog::Preset(const TSearchSettings& settings) {
   wholeWords_->setChecked(settings.SearchWholeWords);
   regularExpression_->setChecked(settings.SearchRegularExpression);
   Fill(searchText_, settings.SearchHistory, settings.SearchText);
+  searchText_->lineEdit()->selectAll();  // typing replaces the remembered text
 }
 
 void TTextSearchDialog::Read(TSearchSettings& settings) const {
