@@ -13,6 +13,7 @@
 #ifdef KALVOR_WITH_WINDOW
 #include <QApplication>
 
+#include "GermanQt.h"
 #include "KalvorWindow.h"
 #endif
 
@@ -37,6 +38,7 @@ int RunInConsole(const kalvor::TCommandLine& cmd) {
 #ifdef KALVOR_WITH_WINDOW
 int RunInWindow(int argc, char** argv, const kalvor::TCommandLine& cmd) {
   QApplication app(argc, argv);
+  InstallGermanQtTexts();
   kalvor::TKalvorWindow window;
   window.show();
   std::string source = cmd.SourceName;

@@ -95,21 +95,26 @@ TEST(Kalvor, InstructionsReachHexListingAndSummary) {
       << dir.Read("prog.PRN");
 }
 
-TEST(Kalvor, FailedPass2KeepsPartialOutputsAndReportsTheLine) {
-  TScratchDir dir;
-  dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
-  const TRunResult r = dir.Console({"prog.pic"});
-  EXPECT_EQ(r.Status, 1);
-  const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
-  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
-                       "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
-                       Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
-  EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
-  EXPECT_EQ(dir.Read("prog.HEX"), "") << "no end record after a failed pass";
-  EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
-                                      "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
-                                      "*** Fehler:          " +
-                                      message + "\r\n");
+TEST(Kalvor, FailedPass2KeepsThePartialListingButNoNewHexFile) {
+  for (const bool oldHex : {false, true}) {
+    TScratchDir dir;
+    dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
+    if (oldHex) dir.Write("prog.HEX", kEndRecord);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 1);
+    const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
+    EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
+                         "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
+                         Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
+    EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
+    EXPECT_EQ(dir.Read("prog.HEX"), oldHex ? kEndRecord : "<missing>") << "a failed run leaves the HEX file as it was";
+    const std::vector<std::string> left = {"prog.HEX", "prog.PRN", "prog.pic"};
+    EXPECT_EQ(dir.List(), std::vector<std::string>(left.begin() + !oldHex, left.end())) << "no temporary file stays";
+    EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
+                                        "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
+                                        "*** Fehler:          " +
+                                        message + "\r\n");
+  }
 }
 
 struct NamingCase {
@@ -188,13 +193,15 @@ TEST(Kalvor, Pass1ErrorsNameFileLineAndColumn) {
       {"x:\nINCLUDE inc.inc\n", {{"inc.inc", "\n  bogus"}}, "  bogus?", "illegale Operation", "inc.inc", 2, 8},
       // Windows-1252 source: the report shows its umlauts as UTF-8.
       {"gr\xFC\xDF:\ngr\xFC\xDF:", {}, "grüß:?", "deklariere Marken nicht zweimal!", "prog.pic", 2, 6},
-      // UTF-8 source with a character Windows-1252 lacks: the line up to it, marked where it is.
-      {"ok:\n; Pfeil \xE2\x86\x92 hier",
+      // UTF-8 source with a character Windows-1252 lacks in a string: the line up to it, marked there.
+      {"ok:\n DATA \"Pfeil \xE2\x86\x92 hier\" ; \xE2\x86\x92",
        {},
-       "; Pfeil ?",
+       " DATA \"Pfeil ?",
        "! Zeichen ist in Windows-1252 nicht darstellbar",
        "prog.pic",
        2,
+       14},
+      {"ok:\n MOVLW '\xE2\x86\x92'", {}, " MOVLW '?", "! Zeichen ist in Windows-1252 nicht darstellbar", "prog.pic", 2,
        9},
   };
   for (const FailCase& c : cases) {
@@ -232,6 +239,15 @@ TEST(Kalvor, SourcesInUtf8AndWindows1252GiveAUtf8Listing) {
   }
 }
 
+TEST(Kalvor, CommentsMayHoldAnyCharacterTheListingShowsAQuestionMark) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "x: NOP ; Pfeil \xE2\x86\x92 hier \xF0\x9F\x98\x80 \xC3\xBC\n");
+  const TRunResult r = dir.Console({"prog.pic"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(dir.Read("prog.PRN").find("       1  x: NOP ; Pfeil ? hier ? ü\r\n"), std::string::npos)
+      << dir.Read("prog.PRN");
+}
+
 struct IncludeCase {
   std::string main;     // path of the main source, given on the command line
   std::string include;  // operand of INCLUDE
@@ -249,10 +265,15 @@ TEST(Kalvor, IncludeNamesResolveLikeOnWindows) {
       {"prog.pic", "P16F84.INC", {"p16f84.inc"}, true},           // letter case differs
       {"prog.pic", "Defs.inc", {"defs.inc", "DEFS.INC"}, false},  // two candidates: none is taken
       {"prog.pic", "sub\\Defs.INC", {"sub/defs.inc"}, true},
+      {"prog.pic", "SUB\\A.INC", {"sub/a.inc"}, true},  // every part of the path may differ in case
+      {"src/prog.pic", "Lib\\Deep\\X.inc", {"src/lib/deep/x.inc"}, true},
+      {"prog.pic", "Sub\\a.inc", {"sub/a.inc", "SUB/a.inc"}, false},
+      {"prog.pic", "five.inc\t", {"five.inc"}, true},  // a trailing tab is no part of the name
+      {"prog.pic", "five.inc\t\t; comment", {"five.inc"}, true},
   };
   for (const IncludeCase& c : cases) {
     TScratchDir dir;
-    dir.Write(c.main, "INCLUDE " + c.include + "\n");
+    dir.Write(c.main, "INCLUDE\t" + c.include + "\n");
     for (const std::string& f : c.files) dir.Write(f, "inc:\n");
     const TRunResult r = dir.Console({c.main});
     EXPECT_EQ(r.Status, c.found ? 0 : 1) << c.main << " " << c.include << "\n" << r.Out;
@@ -306,12 +327,18 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
        nullptr,
        "\nDatei prog.HEX kann nicht angelegt werden: ist ein Verzeichnis\n",
        "prog.HEX: Fehler: kann nicht angelegt werden: ist ein Verzeichnis\n"},
-      {"disk full",
+      {"listing on a full disk",
        "prog.pic",
        {{"prog.pic", "x:\n"}},
        [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.PRN")); },
        "\nDatei prog.PRN kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
        "prog.PRN: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
+      {"HEX file on a full disk",
+       "prog.pic",
+       {{"prog.pic", "x:\n"}},
+       [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.HEX")); },
+       "\nDatei prog.HEX kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
+       "prog.HEX: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
       {"source named like its HEX file",
        "prog.HEX",
        {{"prog.HEX", "x:\n"}},
@@ -332,7 +359,7 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
        "prog.PRN: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
   };
   for (const IoCase& c : cases) {
-    if (c.prepare && std::string(c.what) == "disk full" && ::access("/dev/full", W_OK) != 0) continue;
+    if (std::string(c.what).find("full disk") != std::string::npos && ::access("/dev/full", W_OK) != 0) continue;
     TScratchDir dir;
     for (const auto& [name, text] : c.files) dir.Write(name, text);
     if (c.prepare) c.prepare(dir);
