@@ -1,6 +1,7 @@
 #include "EditorSearch.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include "Editor.h"
 
@@ -8,205 +9,261 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-/// A half-open stretch of the text in Scintilla's byte positions.
-struct TRange {
-  long Start = 0;
-  long End = 0;
-};
-
 long Send(const TEditor& editor, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
   return editor.SendScintilla(message, wParam, lParam);
 }
 
-/// The bytes of the text between `from` and `to`.
-QByteArray TextRange(const TEditor& editor, long from, long to) {
-  QByteArray text(to - from + 1, '\0');
-  editor.SendScintilla(Sci::SCI_GETTEXTRANGE, from, to, text.data());
-  text.chop(1);
-  return text;
+/// A half-open stretch of the text, in UTF-16 indexes of the text as a QString.
+struct TSpan {
+  qsizetype Start = 0;
+  qsizetype End = 0;
+};
+
+/// Converts between the editor's UTF-8 byte positions and the indexes of the same text as a QString.
+/// Cheap when the positions asked for grow; going back starts again from the beginning.
+class TPositions {
+ public:
+  explicit TPositions(const QString& text) : text_(text) {}
+
+  /// The byte position of `index`.
+  long Byte(qsizetype index) {
+    if (index < index_) Reset();
+    while (index_ < index) Step();
+    return byte_;
+  }
+
+  /// The index of the character at byte position `byte`.
+  qsizetype Index(long byte) {
+    if (byte < byte_) Reset();
+    while (byte_ < byte && index_ < text_.size()) Step();
+    return index_;
+  }
+
+ private:
+  void Reset() { index_ = 0, byte_ = 0; }
+
+  // A surrogate pair is one character of four bytes.
+  void Step() {
+    const char16_t c = text_[index_].unicode();
+    if (QChar::isHighSurrogate(c) && index_ + 1 < text_.size()) {
+      index_ += 2;
+      byte_ += 4;
+      return;
+    }
+    ++index_;
+    byte_ += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+  }
+
+  const QString& text_;
+  qsizetype index_ = 0;
+  long byte_ = 0;
+};
+
+// Literal text is escaped; whole words have no letter, digit or underscore beside them. Lines end with
+// CR, LF or CR LF for ^ and $, and letters outside ASCII match in any case too.
+QRegularExpression Pattern(const QString& search, const TSearchOptions& options) {
+  QString pattern = options.RegularExpression ? search : QRegularExpression::escape(search);
+  if (options.WholeWord) pattern = QStringLiteral("(?<!\\w)(?:%1)(?!\\w)").arg(pattern);
+  QRegularExpression::PatternOptions flags =
+      QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
+  if (!options.MatchCase) flags |= QRegularExpression::CaseInsensitiveOption;
+  return QRegularExpression(QStringLiteral("(*ANYCRLF)") + pattern, flags);
 }
 
-/// One pattern searched through the editor's target, and the text that replaces a match.
-class TTargetSearch {
+/// The text of one tab searched with one pattern.
+class TTextSearch {
  public:
-  TTargetSearch(TEditor& editor, const QString& search, const QString& replace, const TSearchOptions& options)
-      : editor_(editor), pattern_(search.toUtf8()), replacement_(replace.toUtf8()), regex_(options.RegularExpression) {
-    int flags = 0;
-    if (options.MatchCase) flags |= Sci::SCFIND_MATCHCASE;
-    if (options.WholeWord) flags |= Sci::SCFIND_WHOLEWORD;
-    if (regex_) flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
-    Send(editor_, Sci::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+  TTextSearch(const QString& text, const QString& search, const QString& replace, const TSearchOptions& options)
+      : text_(text), pattern_(Pattern(search, options)), replace_(replace), regex_(options.RegularExpression) {}
+
+  /// Whether the pattern can be searched for.
+  bool IsValid() const { return pattern_.isValid(); }
+
+  /// The first match that begins at `from` or later and ends by `to`; an empty match at `from` only
+  /// when `emptyAtFrom`.
+  QRegularExpressionMatch Next(qsizetype from, qsizetype to, bool emptyAtFrom) const {
+    QRegularExpressionMatchIterator it = pattern_.globalMatch(text_, from);
+    while (it.hasNext()) {
+      QRegularExpressionMatch match = it.next();
+      if (match.capturedEnd() > to) break;
+      if (emptyAtFrom || match.capturedLength() > 0 || match.capturedStart() > from) return match;
+    }
+    return {};
   }
 
-  /// The start of the first match between `from` and `to` (backwards when `from` > `to`), or -1.
-  long Find(long from, long to) {
-    Send(editor_, Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-    const long pos = editor_.SendScintilla(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(pattern_.size()),
-                                           pattern_.constData());
-    Send(editor_, Sci::SCI_SETSTATUS);  // an invalid expression only finds nothing
-    return pos < 0 ? -1 : pos;
+  /// The last match in `span`, left to right; an empty match at its end only when `emptyAtEnd`.
+  QRegularExpressionMatch Previous(TSpan span, bool emptyAtEnd) const {
+    QRegularExpressionMatch last;
+    QRegularExpressionMatchIterator it = pattern_.globalMatch(text_, span.Start);
+    while (it.hasNext()) {
+      QRegularExpressionMatch match = it.next();
+      if (match.capturedEnd() > span.End) break;
+      if (emptyAtEnd || match.capturedLength() > 0 || match.capturedStart() < span.End) last = match;
+    }
+    return last;
   }
 
-  /// The end of the match last found.
-  long MatchEnd() const { return Send(editor_, Sci::SCI_GETTARGETEND); }
+  /// Every match in `span`, left to right.
+  QList<QRegularExpressionMatch> All(TSpan span) const {
+    QList<QRegularExpressionMatch> matches;
+    QRegularExpressionMatchIterator it = pattern_.globalMatch(text_, span.Start);
+    while (it.hasNext()) {
+      QRegularExpressionMatch match = it.next();
+      if (match.capturedEnd() > span.End) break;
+      matches << match;
+    }
+    return matches;
+  }
 
-  /// The text that replaces the match last found. For an expression, \0 to \9 stand for the match and
-  /// its groups, \n, \t, \r, \a, \b, \f, \v for control characters and \\ for a backslash.
-  QByteArray Replacement() const {
-    if (!regex_) return replacement_;
-    QByteArray text;
-    for (qsizetype i = 0; i < replacement_.size(); ++i) {
-      const char c = replacement_[i];
-      if (c != '\\' || i + 1 == replacement_.size()) {
+  /// The text that replaces `match`. For an expression, \0 to \9 stand for the match and its groups,
+  /// \n, \t, \r, \a, \b, \f, \v for control characters and \\ for a backslash.
+  QString Replacement(const QRegularExpressionMatch& match) const {
+    if (!regex_) return replace_;
+    QString text;
+    for (qsizetype i = 0; i < replace_.size(); ++i) {
+      const QChar c = replace_[i];
+      if (c != u'\\' || i + 1 == replace_.size()) {
         text += c;
         continue;
       }
-      const char next = replacement_[++i];
-      if (next >= '0' && next <= '9')
-        text += Group(next - '0');
+      const QChar next = replace_[++i];
+      if (next >= u'0' && next <= u'9')
+        text += match.captured(next.unicode() - u'0');
       else
         text += Escaped(next);
     }
     return text;
   }
 
-  long After(long pos) const { return Send(editor_, Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(pos)); }
-  long Before(long pos) const { return Send(editor_, Sci::SCI_POSITIONBEFORE, static_cast<unsigned long>(pos)); }
-
  private:
-  QByteArray Group(int number) const {
-    if (number == 0) return TextRange(editor_, Send(editor_, Sci::SCI_GETTARGETSTART), MatchEnd());
-    const auto tag = static_cast<unsigned long>(number);
-    QByteArray text(editor_.SendScintilla(Sci::SCI_GETTAG, tag, static_cast<void*>(nullptr)) + 1, '\0');
-    editor_.SendScintilla(Sci::SCI_GETTAG, tag, static_cast<void*>(text.data()));
-    text.chop(1);
-    return text;
-  }
-
-  static QByteArray Escaped(char c) {
-    switch (c) {
-      case 'a':
-        return "\a";
-      case 'b':
-        return "\b";
-      case 'f':
-        return "\f";
-      case 'n':
-        return "\n";
-      case 'r':
-        return "\r";
-      case 't':
-        return "\t";
-      case 'v':
-        return "\v";
-      case '\\':
-        return "\\";
+  static QString Escaped(QChar c) {
+    switch (c.unicode()) {
+      case u'a':
+        return QStringLiteral("\a");
+      case u'b':
+        return QStringLiteral("\b");
+      case u'f':
+        return QStringLiteral("\f");
+      case u'n':
+        return QStringLiteral("\n");
+      case u'r':
+        return QStringLiteral("\r");
+      case u't':
+        return QStringLiteral("\t");
+      case u'v':
+        return QStringLiteral("\v");
+      case u'\\':
+        return QStringLiteral("\\");
       default:
-        return QByteArray("\\") + c;
+        return QStringLiteral("\\") + c;
     }
   }
 
-  TEditor& editor_;
-  QByteArray pattern_;
-  QByteArray replacement_;
+  const QString& text_;
+  QRegularExpression pattern_;
+  QString replace_;
   bool regex_;
 };
 
-// The selection when asked for and present; otherwise the text from the caret on (backwards: up to
-// the caret), or all of it.
-TRange SearchRange(const TEditor& editor, const TSearchOptions& options) {
-  const long selStart = Send(editor, Sci::SCI_GETSELECTIONSTART);
-  const long selEnd = Send(editor, Sci::SCI_GETSELECTIONEND);
-  if (options.SelectedOnly && selStart != selEnd) return {selStart, selEnd};
-  TRange range{0, Send(editor, Sci::SCI_GETLENGTH)};
-  if (!options.EntireScope) (options.Backwards ? range.End : range.Start) = Send(editor, Sci::SCI_GETCURRENTPOS);
-  return range;
-}
+/// One run on one editor: its text, the stretch searched, and the changes made.
+class TRun {
+ public:
+  TRun(TEditor& editor, const QString& text, const TSearchOptions& options)
+      : editor_(editor), positions_(text), options_(options) {}
 
-void Select(TEditor& editor, long anchor, long caret) {
-  Send(editor, Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
-  Send(editor, Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(anchor), caret);
-}
-
-// Replaces `range` with `text` as one undoable change.
-void ReplaceRange(TEditor& editor, TRange range, const QByteArray& text) {
-  Send(editor, Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(range.Start), range.End);
-  editor.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
-}
-
-// An empty match right where the search starts would be found again and again; the search steps past it.
-int FindAndSelect(TEditor& editor, TTargetSearch& search, TRange range, bool backwards) {
-  long from = backwards ? range.End : range.Start;
-  const long to = backwards ? range.Start : range.End;
-  long pos = search.Find(from, to);
-  if (pos == from && search.MatchEnd() == pos && from != to) {
-    from = backwards ? search.Before(from) : search.After(from);
-    pos = search.Find(from, to);
+  // The selection when asked for and present; otherwise the text from the caret on (backwards: up to
+  // the caret), or all of it.
+  TSpan SearchSpan() {
+    const long selStart = Send(editor_, Sci::SCI_GETSELECTIONSTART);
+    const long selEnd = Send(editor_, Sci::SCI_GETSELECTIONEND);
+    if (options_.SelectedOnly && selStart != selEnd) return {positions_.Index(selStart), positions_.Index(selEnd)};
+    TSpan span{0, positions_.Index(Send(editor_, Sci::SCI_GETLENGTH))};
+    if (!options_.EntireScope)
+      (options_.Backwards ? span.End : span.Start) = positions_.Index(Send(editor_, Sci::SCI_GETCURRENTPOS));
+    return span;
   }
-  if (pos < 0) return 0;
-  const long end = search.MatchEnd();
-  if (backwards)
-    Select(editor, end, pos);
-  else
-    Select(editor, pos, end);
+
+  /// Selects `span`, the caret at its start when going backwards, else at its end.
+  void Select(TSpan span) {
+    const long start = positions_.Byte(span.Start);
+    const long end = positions_.Byte(span.End);
+    const long anchor = options_.Backwards ? end : start;
+    const long caret = options_.Backwards ? start : end;
+    Send(editor_, Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    Send(editor_, Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(anchor), caret);
+  }
+
+  /// Replaces `span` with `text` as one undoable change; the caret goes before the new text when going
+  /// backwards, else behind it.
+  void Replace(TSpan span, const QString& text) {
+    const auto start = static_cast<unsigned long>(positions_.Byte(span.Start));
+    const QByteArray bytes = text.toUtf8();
+    Send(editor_, Sci::SCI_SETTARGETRANGE, start, positions_.Byte(span.End));
+    editor_.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    const long caret = static_cast<long>(start) + (options_.Backwards ? 0 : bytes.size());
+    Send(editor_, Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
+    Send(editor_, Sci::SCI_SCROLLCARET);
+  }
+
+ private:
+  TEditor& editor_;
+  TPositions positions_;
+  const TSearchOptions& options_;
+};
+
+TSpan SpanOf(const QRegularExpressionMatch& match) { return {match.capturedStart(), match.capturedEnd()}; }
+
+// An empty match right where the search starts would be found again and again, so it does not count.
+int FindAndSelect(TRun& run, const TTextSearch& search, TSpan span, bool backwards) {
+  const QRegularExpressionMatch match =
+      backwards ? search.Previous(span, false) : search.Next(span.Start, span.End, false);
+  if (!match.hasMatch()) return 0;
+  run.Select(SpanOf(match));
   return 1;
 }
 
-// The caret ends behind the new text, or before it when going backwards, so that repeating goes on.
-int ReplaceNext(TEditor& editor, TTargetSearch& search, TRange range, bool backwards) {
-  const long pos = backwards ? search.Find(range.End, range.Start) : search.Find(range.Start, range.End);
-  if (pos < 0) return 0;
-  const QByteArray text = search.Replacement();
-  ReplaceRange(editor, {pos, search.MatchEnd()}, text);
-  const long caret = backwards ? pos : pos + text.size();
-  Select(editor, caret, caret);
+int ReplaceNext(TRun& run, const TTextSearch& search, TSpan span, bool backwards) {
+  const QRegularExpressionMatch match =
+      backwards ? search.Previous(span, true) : search.Next(span.Start, span.End, true);
+  if (!match.hasMatch()) return 0;
+  run.Replace(SpanOf(match), search.Replacement(match));
   return 1;
 }
 
-// The matches are collected from left to right in either direction, and the stretch from the first to
-// the last is rewritten in one change: each change costs the editor time in proportion to the text
-// before it, so thousands of single replacements (and undoing them) would take minutes in a big file.
-// After an empty match the search goes on one character further.
-int ReplaceAll(TEditor& editor, TTargetSearch& search, TRange range, bool backwards) {
-  const QByteArray original = TextRange(editor, range.Start, range.End);
-  QByteArray text;
-  TRange changed{-1, -1};
-  int count = 0;
-  for (long from = range.Start; from <= range.End;) {
-    const long pos = search.Find(from, range.End);
-    if (pos < 0) break;
-    const long end = search.MatchEnd();
-    if (changed.Start < 0) changed = {pos, pos};
-    text += original.mid(changed.End - range.Start, pos - changed.End) + search.Replacement();
-    changed.End = end;
-    ++count;
-    if (end > pos)
-      from = end;
-    else if (end < range.End)
-      from = search.After(end);
-    else
-      break;
+// The stretch from the first match to the last is rewritten in one change: the editor spends time in
+// proportion to the text before a change on each change, so thousands of single replacements (and
+// undoing them) would take minutes in a big file. The matches are the same in either direction.
+int ReplaceAll(TRun& run, const TTextSearch& search, const QString& text, TSpan span) {
+  const QList<QRegularExpressionMatch> matches = search.All(span);
+  if (matches.isEmpty()) return 0;
+  const TSpan changed{matches.first().capturedStart(), matches.last().capturedEnd()};
+  QString replaced;
+  qsizetype copied = changed.Start;
+  for (const QRegularExpressionMatch& match : matches) {
+    replaced += QStringView(text).sliced(copied, match.capturedStart() - copied);
+    replaced += search.Replacement(match);
+    copied = match.capturedEnd();
   }
-  if (count == 0) return 0;
-  ReplaceRange(editor, changed, text);
-  const long caret = backwards ? changed.Start : changed.Start + text.size();
-  Select(editor, caret, caret);
-  return count;
+  run.Replace(changed, replaced);
+  return static_cast<int>(matches.size());
 }
 
 }  // namespace
 
 int SearchReplace(TEditor& editor, const QString& search, const QString& replace, const TSearchOptions& options) {
   if (search.isEmpty()) return 0;
-  TTargetSearch target(editor, search, replace, options);
-  const TRange range = SearchRange(editor, options);
+  const QString text = QString::fromUtf8(editor.Utf8Text());
+  const TTextSearch target(text, search, replace, options);
+  if (!target.IsValid()) return 0;
+  TRun run(editor, text, options);
+  const TSpan span = run.SearchSpan();
   int found = 0;
   if (!options.Replace)
-    found = FindAndSelect(editor, target, range, options.Backwards);
+    found = FindAndSelect(run, target, span, options.Backwards);
   else if (!options.ReplaceAll)
-    found = ReplaceNext(editor, target, range, options.Backwards);
+    found = ReplaceNext(run, target, span, options.Backwards);
   else
-    found = ReplaceAll(editor, target, range, options.Backwards);
+    found = ReplaceAll(run, target, text, span);
   editor.CheckStatus();
   return found;
 }

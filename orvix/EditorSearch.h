@@ -1,4 +1,4 @@
-// The editor's search-and-replace operation on QScintilla's target search.
+// The editor's search-and-replace operation: the tab's text searched with Qt's Unicode-aware patterns.
 #pragma once
 
 #include <QString>
@@ -14,7 +14,7 @@ struct TSearchOptions {
   bool EntireScope = false;        ///< the whole text; else from the caret on
   bool SelectedOnly = false;       ///< only within the selection, when there is one
   bool WholeWord = false;          ///< the match must be a whole word
-  bool RegularExpression = false;  ///< `search` is an ECMAScript expression; \1 in `replace` inserts a group
+  bool RegularExpression = false;  ///< `search` is a Perl-style expression; \1 in `replace` inserts a group
 };
 
 /// Searches `search` in `editor`: selects the next match, or replaces it or all of them.

@@ -267,8 +267,27 @@ class TSearchTest : public QObject, protected TOrvixFixture {
     QCOMPARE(editor->text(), QStringLiteral("12:x; 345:y\nz = 6"));
     Replace("^", "; ", {{"SearchRegularExpression", true}, {"ReplaceAll", true}, {"SearchFromCaret", false}});
     QCOMPARE(editor->text(), QStringLiteral("; 12:x; 345:y\n; z = 6"));
+    Replace("[0-9]+", "<\\0>\\t\\\\", {{"ReplaceAll", true}, {"SearchFromCaret", false}});
+    QCOMPARE(editor->text(), QStringLiteral("; <12>\t\\:x; <345>\t\\:y\n; z = <6>\t\\"));
     Replace("(", "(", {{"SearchRegularExpression", false}, {"ReplaceAll", true}, {"SearchFromCaret", false}});
     QCOMPARE(Beeps(), 3);  // unticked, the same text is searched literally
+  }
+
+  // A pattern that backtracks without end on a long line gives up instead of taking the editor down.
+  void runawayExpressionFindsNothing() {
+    TEditor* editor = Tab(QString(100000, u'a') + u'\n');
+    Replace("(a|aa)*c", "x", {{"SearchRegularExpression", true}, {"ReplaceAll", true}});
+    QCOMPARE(Beeps(), 1);
+    QCOMPARE(editor->text().size(), 100001);
+  }
+
+  void lettersBeyondAsciiMatchInAnyCase() {
+    TEditor* editor = Tab("Bär BÄR bär");
+    Replace("bär", "X", {{"ReplaceAll", true}});
+    QCOMPARE(editor->text(), QStringLiteral("X X X"));
+    editor->LoadUtf8Text("Bär BÄR bär");
+    Replace("bär", "X", {{"ReplaceAll", true}, {"SearchCaseSensitive", true}, {"SearchFromCaret", false}});
+    QCOMPARE(editor->text(), QStringLiteral("Bär BÄR X"));
   }
 
   void replaceAllOnABigFileIsOneUndoStep() {
