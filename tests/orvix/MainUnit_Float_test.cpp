@@ -1,8 +1,11 @@
 // The float converter on the tool bar, typed into as a user would.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 #include "OrvixFixture.h"
@@ -43,9 +46,23 @@ class TFloatTest : public QObject, protected TOrvixFixture {
     QTest::keyClicks(Edit(), "-2.75");
     QVERIFY(copy->isEnabled());
     copy->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DATA 82h, 0B0h, 00h, 00h, 00h, 00h, 00h"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("DATA 82h, 0B0h, 00h, 00h, 00h, 00h, 00h"));
     QTest::keyClicks(Edit(), "x");
     QVERIFY(!copy->isEnabled());
+  }
+
+  void contextMenuOffersTheDataLine() {
+    QStringList entries;
+    QTimer::singleShot(0, this, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (const QAction* action : menu->actions()) entries << action->text();
+      menu->close();
+    });
+    auto* result = form->findChild<QLineEdit*>(QStringLiteral("FloatResult"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), result->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(result, &event);
+    QVERIFY(entries.contains(QStringLiteral("Als DATA-Zeile kopieren")));
   }
 };
 
