@@ -23,6 +23,7 @@ constexpr std::pair<int, const char*> kCauses[] = {
     {ENFILE, "zu viele offene Dateien"},
     {ENAMETOOLONG, "Dateiname zu lang"},
     {ELOOP, "zu viele symbolische Verknüpfungen"},
+    {EPIPE, "der Empfänger hat die Pipe geschlossen"},
     {ESPIPE, "keine gewöhnliche Datei"},  // kNotRegular: devices, FIFOs and sockets are not read
 };
 // clang-format on

@@ -7,6 +7,18 @@ namespace kalvor::text {
 
 // clang-format off
 inline constexpr std::string_view Usage        = "Benutzung:  KALVOR [-L] Quelldatei     ( -L = Adreßliste ausgeben)\r";
+inline constexpr std::string_view Help =
+    "Benutzung:  KALVOR [-L] Quelldatei     ( -L = Adreßliste ausgeben)\r"
+    "\r"
+    "  -L          die Symbol-Liste (Adreßliste) ans Ende der Listing-Datei (.PRN) schreiben\r"
+    "  --console   alles im Terminal ausgeben, auch wenn eine grafische Anzeige da ist\r"
+    "  -h, --help  diese Hilfe zeigen\r"
+    "  --version   Name und Version zeigen\r"
+    "  --          alle weiteren Argumente sind Dateinamen, auch wenn sie mit \"-\" beginnen\r"
+    "\r"
+    "Ohne Quelldatei öffnet Kalvor mit grafischer Anzeige einen Dateiauswahl-Dialog.\r"
+    "Exit-Status: 0 fehlerfrei, 1 Fehler in der Quelle oder beim Dateizugriff, 2 falscher Aufruf.\r";
+inline constexpr std::string_view ProgramName  = "Kalvor ";
 inline constexpr std::string_view Banner       = "Kalvor V2.12 (32bit) Assembler für MicroChip PIC-Controller (12+14 Bit Core)\r";
 // A run's texts; the run fills in the names in braces
 inline constexpr std::string_view Names        = "übersetze {source} nach {hex} (HEX-Datei)  +  {list} (AssemblerListe)\r";
@@ -24,6 +36,11 @@ inline constexpr std::string_view IdFehlen     = "ID\t2000 ..\t2003h : fehlen!\r
 inline constexpr std::string_view MitFehlern   = "\r .. übersetzt mit Fehlern.";
 inline constexpr std::string_view Report       = "\r{marked}\r\rFehler: {message} in\r\"{file}\"  Zeile {line} bei Pos {column}";
 inline constexpr std::string_view KeineQuelle  = "keine Quelldatei angegeben";
+inline constexpr std::string_view UnbekannteOption = "unbekannte Option \"";
+inline constexpr std::string_view ZweiQuellen  = "nur eine Quelldatei erlaubt: \"";
+inline constexpr std::string_view Standardausgabe = "Standardausgabe ";
+inline constexpr std::string_view KeineAnzeige = "Hinweis: keine Verbindung zur grafischen Anzeige (";
+inline constexpr std::string_view ImTerminal   = "), Ausgabe im Terminal";
 
 // Window
 inline constexpr std::string_view Caption      = "MicroChip PIC-Assembler V2.12 (32bit)";

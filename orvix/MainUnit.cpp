@@ -9,6 +9,7 @@
 #include "AboutUnit.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "Printing.h"
 #include "SearchReplace.h"
 
 namespace {
@@ -33,6 +34,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreateStatusBar();
   search_ = new TSearchReplace(*prompts_, this, [this] { return ActiveEditor(); });
   aboutForm_ = new TAboutForm(this);
+  CreatePrinting();
   FormCreate();
 }
 
@@ -44,6 +46,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
   LoadState();
+  printing_->InstallDefaultHeaderFooter();
 }
 
 void TMainForm::FormActivate() {

@@ -19,6 +19,7 @@ class TEditor;
 class TFileTabSheet;
 class TFloatTool;
 class TSearchReplace;
+class TPrinting;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -99,6 +100,7 @@ class TMainForm : public QMainWindow {
   void CreatePageControl();
   void CreateStatusBar();
   QList<QKeySequence> WindowShortcuts() const;
+  void CreatePrinting();
 
   // Life cycle.
   void FormCreate();
@@ -131,4 +133,5 @@ class TMainForm : public QMainWindow {
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  TPrinting* printing_ = nullptr;
 };

@@ -136,8 +136,16 @@ TEST(Kalvor, FileNamesFollowTheSourceName) {
       {{"a.b\\prog"}, {"a.b\\prog"}, Names("a.b\\prog", "a.HEX", "a.PRN"), 0, {"a.HEX", "a.PRN"}, false},
       {{"prog."}, {"prog."}, Names("prog.", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
       {{"-L", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, true},
-      {{"-l", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
-      {{"prog", "-L"}, {"prog.PIC"}, Names(".PIC", ".HEX", ".PRN"), 1, {}, false},
+      {{"prog", "-L"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, true},
+      // "-L" is the switch only as a whole argument; "--" ends the options.
+      {{"Projekt-LED/blink.pic"},
+       {"Projekt-LED/blink.pic"},
+       Names("Projekt-LED/blink.pic", "Projekt-LED/blink.HEX", "Projekt-LED/blink.PRN"),
+       0,
+       {"Projekt-LED/blink.HEX", "Projekt-LED/blink.PRN"},
+       false},
+      {{"my-Lib.pic"}, {"my-Lib.pic"}, Names("my-Lib.pic", "my-Lib.HEX", "my-Lib.PRN"), 0, {"my-Lib.HEX"}, false},
+      {{"-L", "--", "-L.pic"}, {"-L.pic"}, Names("-L.pic", "-L.HEX", "-L.PRN"), 0, {"-L.HEX", "-L.PRN"}, true},
       {{"-L", "--console", "prog"},
        {"prog.PIC"},
        Names("prog.PIC", "prog.HEX", "prog.PRN"),
@@ -379,6 +387,133 @@ TEST(Kalvor, WithoutASourceTheUsageIsShown) {
     EXPECT_EQ(r.Status, 2) << "a usage problem; a window attempt without a display would abort";
     EXPECT_EQ(r.Out, kUsage);
     EXPECT_EQ(r.Err, "kalvor: Fehler: keine Quelldatei angegeben\n");
+  }
+}
+
+struct ArgsCase {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(Kalvor, CommandLineFollowsLinuxConventions) {
+  const std::string help = kUsage +
+                           "\n"
+                           "  -L          die Symbol-Liste (Adreßliste) ans Ende der Listing-Datei (.PRN) schreiben\n"
+                           "  --console   alles im Terminal ausgeben, auch wenn eine grafische Anzeige da ist\n"
+                           "  -h, --help  diese Hilfe zeigen\n"
+                           "  --version   Name und Version zeigen\n"
+                           "  --          alle weiteren Argumente sind Dateinamen, auch wenn sie mit \"-\" beginnen\n"
+                           "\n"
+                           "Ohne Quelldatei öffnet Kalvor mit grafischer Anzeige einen Dateiauswahl-Dialog.\n"
+                           "Exit-Status: 0 fehlerfrei, 1 Fehler in der Quelle oder beim Dateizugriff, 2 falscher "
+                           "Aufruf.\n";
+  const std::string usageError = "kalvor: Fehler: ";
+  const ArgsCase cases[] = {
+      {{"--help"}, 0, help, ""},
+      {{"prog.pic", "-h"}, 0, help, ""},
+      {{"--version"}, 0, "Kalvor " KALVOR_VERSION "\n", ""},
+      {{"--bogus", "prog.pic"}, 2, kUsage, usageError + "unbekannte Option \"--bogus\"\n"},
+      {{"-l", "prog.pic"}, 2, kUsage, usageError + "unbekannte Option \"-l\"\n"},
+      {{"-"}, 2, kUsage, usageError + "unbekannte Option \"-\"\n"},
+      {{"prog.pic", "other.pic"}, 2, kUsage, usageError + "nur eine Quelldatei erlaubt: \"prog.pic\", \"other.pic\"\n"},
+      {{"-L", "--console"}, 2, kUsage, usageError + "keine Quelldatei angegeben\n"},
+  };
+  for (const ArgsCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", "x:\n");
+    // A display is configured: none of these may try to open a window.
+    const TRunResult r = dir.Run(c.args, {"-u", "QT_QPA_PLATFORM", "DISPLAY=:4711"});
+    const std::string label = c.args.front();
+    EXPECT_EQ(r.Status, c.status) << label;
+    EXPECT_EQ(r.Out, c.out) << label;
+    EXPECT_EQ(r.Err, c.err) << label;
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"prog.pic"}) << label << ": nothing is assembled";
+  }
+}
+
+TEST(Kalvor, AFailedWriteOnStandardOutputFailsTheRun) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "needs /dev/full";
+  TScratchDir dir;
+  dir.Write("prog.pic", "x:\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--console", "prog.pic"}, {"--help"}}) {
+    const TRunResult r = dir.Run(args, {}, "/dev/full");
+    EXPECT_EQ(r.Status, 1) << args.back();
+    EXPECT_EQ(r.Err,
+              "kalvor: Fehler: Standardausgabe kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n")
+        << args.back();
+  }
+  EXPECT_EQ(dir.Read("prog.HEX"), kEndRecord) << "the outputs are still written";
+}
+
+#ifdef KALVOR_WITH_WINDOW
+TEST(Kalvor, AnUnreachableDisplayFallsBackToTheTerminal) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "x:\n");
+  const TRunResult r = dir.Run({"prog.pic"}, {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "DISPLAY=:4711"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") + Done("0000"));
+  EXPECT_EQ(r.Err, "kalvor: Hinweis: keine Verbindung zur grafischen Anzeige (DISPLAY=:4711), Ausgabe im Terminal\n");
+}
+#endif
+
+struct SummaryCase {
+  const char* source;
+  std::string summary;  // standard output after "Pass 2 ...done"
+  std::string hex;
+};
+
+// The summary speaks of the HEX file: reserved words are neither code, fuses nor ID words.
+TEST(Kalvor, SummaryReportsOnlyWordsTheHexFileHolds) {
+  const std::string fusesOk = "Fuses\t@ \t2007h : programmiert!\n";
+  const std::string fusesMissing = "Fuses\t@ \t2007h : fehlen! (manuell im Programmer einstellen!)\n";
+  const std::string idOk = "ID\t2000 ..\t2003h : programmiert!\n";
+  const std::string idMissing = "ID\t2000 ..\t2003h : fehlen!\n";
+  const std::string codeTop = "Code\tbis \t0000h : Keine Fehler gefunden.\n";
+  const SummaryCase cases[] = {
+      {" ORG 2007h\n DS 1\n", codeTop + fusesMissing + idMissing, kEndRecord},
+      {" ORG 2000h\n DS 4\n", codeTop + fusesMissing + idMissing, kEndRecord},
+      {" nop\n DS 10h\n", codeTop + fusesMissing + idMissing, ":020000000000FE\r\n" + kEndRecord},
+      {" ORG 2006h\n DATA 1, 3FF1h\n ORG 2003h\n DATA 7\n", codeTop + fusesOk + idOk,
+       ":04400C000100F13F7F\r\n:024006000700B1\r\n" + kEndRecord},
+  };
+  for (const SummaryCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", c.source);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 0) << c.source;
+    EXPECT_TRUE(EndsWith(r.Out, "Pass 2 ...done\n" + c.summary)) << c.source << "\n" << r.Out;
+    EXPECT_EQ(dir.Read("prog.HEX"), c.hex) << c.source;
+  }
+}
+
+struct CodeCase {
+  const char* source;
+  std::string hex;  // the HEX file of a clean run, or empty
+  std::string err;  // standard error of a failed run
+};
+
+// Sources that once assembled silently into wrong code or data.
+TEST(Kalvor, NothingIsDroppedOrMisplacedSilently) {
+  const CodeCase cases[] = {
+      {" ORG 10h\n GOTO $-1\n CALL $\n goto $\n CORE14ENH\n BRA $-3\n", ":080020000F2811201228FC3307\r\n" + kEndRecord,
+       ""},
+      {" DATA 'A'+1, 5\n", ":0400000042000500B5\r\n" + kEndRecord, ""},
+      {" DATA \"AB\"+1, 5\n", "", "prog.pic:1:11: Fehler: nach einer Zeichenkette wird \",\" erwartet\n"},
+      {"SEG RAM\n nop\n", "", "prog.pic:2:5: Fehler: Diese Operation ist nur im CODE-Segment möglich\n"},
+      {"led: BIT 6,3\n BSF led+1\n", "",
+       "prog.pic:2:9: Fehler: nach einem BIT-Namen darf im Operanden nichts mehr folgen\n"},
+  };
+  for (const CodeCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", c.source);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, c.err.empty() ? 0 : 1) << c.source;
+    EXPECT_EQ(r.Err, c.err) << c.source;
+    if (c.err.empty()) {
+      EXPECT_EQ(dir.Read("prog.HEX"), c.hex) << c.source;
+    }
   }
 }
 

@@ -95,6 +95,16 @@ const HostileCase kCases[] = {
      0, "Keine Fehler gefunden", true},
     {"number beyond the limit", [](auto& d) { Source(d, " DATA 2147483648\n"); }, 1,
      "p.pic:1:17: Fehler: Fehler im Ausdruck", false},
+    // Nesting deep enough to overflow the stack ends with a message instead.
+    {"100,000 nested parentheses", [](auto& d) { Source(d, " movlw " + std::string(100'000, '(') + "1\n"); }, 1,
+     "p.pic:1:109: Fehler: Ausdruck zu tief verschachtelt (höchstens 100 Klammerebenen)", false},
+    {"LOW nested 50,000 deep in EQU",
+     [](auto& d) {
+       std::string expr;
+       for (int i = 0; i < 50'000; ++i) expr += "LOW(";
+       Source(d, "x: EQU " + expr + "1" + std::string(50'000, ')') + "\n");
+     },
+     1, "p.pic:1:412: Fehler: Ausdruck zu tief verschachtelt (höchstens 100 Klammerebenen)", false},
     {"literal beyond the limit", [](auto& d) { Source(d, " movlw 256\n"); }, 1,
      "p.pic:1:11: Fehler: Wert außerhalb des zulässigen Bereiches", false},
 };
