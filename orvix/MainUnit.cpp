@@ -13,6 +13,7 @@
 #include "Highlighter.h"
 #include "OrvixPaths.h"
 #include "Printing.h"
+#include "SearchReplace.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreateToolBar();
   CreatePageControl();
   CreateStatusBar();
+  search_ = new TSearchReplace(*prompts_, this, [this] { return ActiveEditor(); });
   aboutForm_ = new TAboutForm(this);
   CreatePrinting();
   // 4, the critical-stop sound, is the default beep choice of the editor options.

@@ -19,6 +19,8 @@ class TAssembleCommand;
 class TEditor;
 class TFileTabSheet;
 class THighlighter;
+class TFloatTool;
+class TSearchReplace;
 class TPrinting;
 
 /// The one main window of Orvix.
@@ -89,6 +91,7 @@ class TMainForm : public QMainWindow {
   void SM_SuchenClick();
   void SM_ErsetzenClick();
   void SM_WiederholenClick();
+  void FloatEditChange();
   void PM_AssemblierenClick();
   void UeberOrvixClick();
   void SeitenContainerChange(int index);
@@ -132,6 +135,8 @@ class TMainForm : public QMainWindow {
   QMenu* fmHistorie_ = nullptr;
   QLineEdit* floatEdit_ = nullptr;
   QLineEdit* floatResult_ = nullptr;
+  TFloatTool* floatTool_ = nullptr;
+  TSearchReplace* search_ = nullptr;
   QComboBox* hilitCombo_ = nullptr;
   THighlighter* highlighter_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
