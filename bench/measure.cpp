@@ -1,5 +1,6 @@
-// Runs a command RUNS times and prints the median wall time in seconds and the peak resident memory
-// in KiB over all runs. Timing the child directly (no shell, no time(1) in between) keeps start-up
+// Runs a command RUNS times and prints the median wall time in seconds, the peak resident memory in
+// KiB over all runs, and the median CPU time (user + system) in seconds, which a busy machine
+// disturbs less than the wall time. Timing the child directly (no shell, no time(1) in between) keeps start-up
 // costs of a few milliseconds measurable.
 //
 //   measure RUNS OUTPUT_FILE COMMAND [ARGS...]    the command's standard output and error go to OUTPUT_FILE
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   posix_spawn_file_actions_init(&io);
   posix_spawn_file_actions_addopen(&io, STDOUT_FILENO, argv[2], O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&io, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<double> seconds;
+  std::vector<double> seconds, cpu;
   long peakKiB = 0;
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
@@ -40,12 +41,16 @@ int main(int argc, char** argv) {
     if (wait4(child, &status, 0, &usage) != child) return 1;
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     peakKiB = std::max(peakKiB, usage.ru_maxrss);
+    const auto secondsOf = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    cpu.push_back(secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       std::fprintf(stderr, "failed (status %d): %s\n", status, argv[3]);
       return 1;
     }
   }
   std::sort(seconds.begin(), seconds.end());
-  std::printf("%.6f %ld\n", seconds[(seconds.size() - 1) / 2], peakKiB);
+  std::sort(cpu.begin(), cpu.end());
+  const size_t median = (seconds.size() - 1) / 2;
+  std::printf("%.6f %ld %.6f\n", seconds[median], peakKiB, cpu[median]);
   return 0;
 }

@@ -30,31 +30,35 @@ MEASURE=build-release/bench/measure
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# measure RUNS CMD... -> "median_seconds peak_kib"; a failing command stops the benchmark.
+# measure RUNS CMD... -> "median_seconds peak_kib median_cpu_seconds"; a failing command stops the benchmark.
 measure() {
   local runs=$1; shift
   "$MEASURE" "$runs" "$work/out" "$@" || { tail -5 "$work/out" >&2; exit 1; }
 }
 
-echo "| lines | Kalvor ms | Kalvor MiB | gpasm ms | gpasm MiB | gpasm/Kalvor | floor ms | Kalvor/floor | Kalvor ×10 lines |"
-echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+# Wall times on a busy machine include waiting for a core; the CPU times (user + system) show what
+# the programs themselves cost.
+echo "| lines | Kalvor ms | Kalvor CPU ms | Kalvor MiB | gpasm ms | gpasm MiB | gpasm/Kalvor | floor ms | Kalvor/floor | Kalvor/floor CPU | Kalvor ×10 lines |"
+echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 prev_n=0 prev_kt=0
 for n in "${SIZES[@]}"; do
   build-release/bench/gen_program "$n" "$work/p$n.pic" "$work/g$n.asm"
   if ((n <= 1000)); then runs=51; elif ((n <= 100000)); then runs=5; else runs=3; fi
   runs=${BENCH_RUNS:-$runs}
-  read -r kt km < <(measure "$runs" "$KALVOR" --console "$work/p$n.pic")
-  gt=0 gm=0
+  read -r kt km kc < <(measure "$runs" "$KALVOR" --console "$work/p$n.pic")
+  gt=0 gm=0 gc=0
   if ((n <= GPASM_MAX_LINES)); then
     gruns=$runs
     ((n >= 1000000)) && gruns=1
-    read -r gt gm < <(measure "$gruns" gpasm -q -o "$work/g$n.hex" "$work/g$n.asm")
+    read -r gt gm gc < <(measure "$gruns" gpasm -q -o "$work/g$n.hex" "$work/g$n.asm")
   fi
-  read -r ft _ < <(measure "$runs" build-release/bench/floor "$work/p$n.pic")
+  read -r ft _ fc < <(measure "$runs" build-release/bench/floor "$work/p$n.pic")
   rm -f "$work/g$n.asm" "$work/g$n.hex" "$work/p$n".{HEX,PRN} "$work/g$n".{lst,cod}
-  awk -v n="$n" -v kt="$kt" -v km="$km" -v gt="$gt" -v gm="$gm" -v ft="$ft" -v pn="$prev_n" -v pt="$prev_kt" 'BEGIN {
+  awk -v n="$n" -v kt="$kt" -v km="$km" -v kc="$kc" -v gt="$gt" -v gm="$gm" -v ft="$ft" -v fc="$fc" \
+      -v pn="$prev_n" -v pt="$prev_kt" 'BEGIN {
     g = gt > 0 ? sprintf("%.1f | %.1f | %.1f", gt * 1000, gm / 1024, gt / kt) : "– | – | –"
     grow = pn * 10 == n && pt > 0 ? sprintf("%.1f", kt / pt) : "–"
-    printf "| %d | %.1f | %.1f | %s | %.1f | %.2f | %s |\n", n, kt * 1000, km / 1024, g, ft * 1000, kt / ft, grow }'
+    printf "| %d | %.1f | %.1f | %.1f | %s | %.1f | %.2f | %.2f | %s |\n",
+      n, kt * 1000, kc * 1000, km / 1024, g, ft * 1000, kt / ft, (fc > 0 ? kc / fc : 0), grow }'
   prev_n=$n prev_kt=$kt
 done
