@@ -38,9 +38,9 @@ measure() {
 
 # Wall times on a busy machine include waiting for a core; the CPU times (user + system) show what
 # the programs themselves cost.
-echo "| lines | Kalvor ms | Kalvor CPU ms | Kalvor MiB | gpasm ms | gpasm MiB | gpasm/Kalvor | floor ms | Kalvor/floor | Kalvor/floor CPU | Kalvor ×10 lines |"
+echo "| lines | Kalvor ms | Kalvor CPU ms | Kalvor MiB | gpasm ms | gpasm MiB | gpasm/Kalvor | floor ms | Kalvor/floor | Kalvor/floor CPU | Kalvor ×10 lines (CPU) |"
 echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-prev_n=0 prev_kt=0
+prev_n=0 prev_kt=0 prev_kc=0
 for n in "${SIZES[@]}"; do
   build-release/bench/gen_program "$n" "$work/p$n.pic" "$work/g$n.asm"
   if ((n <= 1000)); then runs=51; elif ((n <= 100000)); then runs=5; else runs=3; fi
@@ -55,10 +55,10 @@ for n in "${SIZES[@]}"; do
   read -r ft _ fc < <(measure "$runs" build-release/bench/floor "$work/p$n.pic")
   rm -f "$work/g$n.asm" "$work/g$n.hex" "$work/p$n".{HEX,PRN} "$work/g$n".{lst,cod}
   awk -v n="$n" -v kt="$kt" -v km="$km" -v kc="$kc" -v gt="$gt" -v gm="$gm" -v ft="$ft" -v fc="$fc" \
-      -v pn="$prev_n" -v pt="$prev_kt" 'BEGIN {
+      -v pn="$prev_n" -v pt="$prev_kt" -v pc="$prev_kc" 'BEGIN {
     g = gt > 0 ? sprintf("%.1f | %.1f | %.1f", gt * 1000, gm / 1024, gt / kt) : "– | – | –"
-    grow = pn * 10 == n && pt > 0 ? sprintf("%.1f", kt / pt) : "–"
+    grow = pn * 10 == n && pt > 0 && pc > 0 ? sprintf("%.1f (%.1f)", kt / pt, kc / pc) : "–"
     printf "| %d | %.1f | %.1f | %.1f | %s | %.1f | %.2f | %.2f | %s |\n",
       n, kt * 1000, kc * 1000, km / 1024, g, ft * 1000, kt / ft, (fc > 0 ? kc / fc : 0), grow }'
-  prev_n=$n prev_kt=$kt
+  prev_n=$n prev_kt=$kt prev_kc=$kc
 done
