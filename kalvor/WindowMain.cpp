@@ -30,7 +30,7 @@ class TReadyReport {
     if (fd <= STDERR_FILENO || ::fcntl(fd, F_GETFD) < 0) return;
     fd_ = fd;
     ::fcntl(fd_, F_SETFD, FD_CLOEXEC);  // not for programs the window may start
-    savedErr_ = ::dup(STDERR_FILENO);
+    savedErr_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) {
       ::dup2(null, STDERR_FILENO);
