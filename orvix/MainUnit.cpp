@@ -7,8 +7,10 @@
 #include <QTabWidget>
 
 #include "AboutUnit.h"
+#include "AssembleCommand.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
+#include "Printing.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePageControl();
   CreateStatusBar();
   aboutForm_ = new TAboutForm(this);
+  CreatePrinting();
+  // 4, the critical-stop sound, is the default beep choice of the editor options.
+  assembleCommand_ = std::make_unique<TAssembleCommand>(*this, *prompts_, [] { return 4; });
   FormCreate();
 }
 
@@ -42,6 +47,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
   LoadState();
+  printing_->InstallDefaultHeaderFooter();
 }
 
 void TMainForm::FormActivate() {

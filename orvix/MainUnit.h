@@ -15,8 +15,10 @@ class QLineEdit;
 class QMenu;
 class QTabWidget;
 class TAboutForm;
+class TAssembleCommand;
 class TEditor;
 class TFileTabSheet;
+class TPrinting;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -42,6 +44,8 @@ class TMainForm : public QMainWindow {
   TFileTabSheet* Tab(int index) const;
   /// The active tab, or null when none is open.
   TFileTabSheet* ActiveTab() const;
+  /// Makes `tab` the active one.
+  void ActivateTab(TFileTabSheet* tab);
   /// The text of status panel `index` (0..4).
   QString StatusPanelText(int index) const;
   /// Sets the text of status panel `index` (0..4).
@@ -96,6 +100,7 @@ class TMainForm : public QMainWindow {
   void CreatePageControl();
   void CreateStatusBar();
   QList<QKeySequence> WindowShortcuts() const;
+  void CreatePrinting();
 
   // Life cycle.
   void FormCreate();
@@ -126,4 +131,6 @@ class TMainForm : public QMainWindow {
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  TPrinting* printing_ = nullptr;
+  std::unique_ptr<TAssembleCommand> assembleCommand_;
 };

@@ -32,6 +32,8 @@ TFileTabSheet* TMainForm::FindFileTab(const QString& fileName) const {
   return nullptr;
 }
 
+void TMainForm::ActivateTab(TFileTabSheet* tab) { seitenContainer_->setCurrentWidget(tab); }
+
 void TMainForm::CloseTab(TFileTabSheet* tab) {
   seitenContainer_->removeTab(seitenContainer_->indexOf(tab));
   delete tab;

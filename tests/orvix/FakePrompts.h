@@ -1,9 +1,12 @@
 // A stand-in for the window's dialogs: scripted answers, and a record of what was asked.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "UiPrompts.h"
 
@@ -12,6 +15,10 @@ class TFakePrompts : public TUiPrompts {
   QStringList OpenNames;  // answers of the open dialog, in order; none left = cancelled
   QStringList SaveNames;  // answers of the save dialog, in order; none left = cancelled
   QList<bool> Answers;    // Yes (true) / No answers, in order; none left = No
+  std::function<int(QDialog&)> OnModal;          // plays the user of a modal dialog; none = accepted at once
+  std::function<bool(QPrinter&)> OnPrintDialog;  // plays the print dialog; none = cancelled
+  QList<QFont> Fonts;                            // answers of the font dialog, in order; none left = cancelled
+  QList<QColor> Colors;                          // answers of the colour dialog, in order; none left = cancelled
 
   QStringList SavePresets;  // preset of every save dialog shown
   QStringList Questions;    // "caption|text" of every question
@@ -31,9 +38,20 @@ class TFakePrompts : public TUiPrompts {
     return !Answers.isEmpty() && Answers.takeFirst();
   }
   void ShowMessage(const QString& caption, const QString& text) override { Messages << caption + u'|' + text; }
-  int ShowModal(QDialog&) override {
+  int ShowModal(QDialog& dialog) override {
     ++Modals;
-    return QDialog::Accepted;
+    return OnModal ? OnModal(dialog) : QDialog::Accepted;
   }
   void Sound(TSoundKind kind) override { Sounds << kind; }
+  bool PrintDialog(QPrinter& printer) override { return OnPrintDialog && OnPrintDialog(printer); }
+  bool ChooseFont(QFont& font) override {
+    if (Fonts.isEmpty()) return false;
+    font = Fonts.takeFirst();
+    return true;
+  }
+  bool ChooseColor(QColor& color) override {
+    if (Colors.isEmpty()) return false;
+    color = Colors.takeFirst();
+    return true;
+  }
 };
