@@ -33,7 +33,8 @@ TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   setFrameStyle(QFrame::NoFrame);
   setFont(EditorFont());
-  setMarginsFont(GutterFont(font()));
+  gutter_.Font = GutterFont(font());
+  setMarginsFont(gutter_.Font);
   setMarginLineNumbers(0, true);
   setMarginWidth(1, 0);
   setExtraDescent(kExtraLineSpacing);
@@ -55,9 +56,19 @@ void TEditor::ApplyOptions() {
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);  // scroll past EOL
 }
 
+void TEditor::SetGutterLook(const TGutterLook& look) {
+  gutter_ = look;
+  setMarginsFont(look.Font);
+  setMarginLineNumbers(0, look.LineNumbers);
+  UpdateGutterWidth();
+}
+
+// A fixed gutter still widens for line numbers beyond four digits, so they are never cut off.
 void TEditor::UpdateGutterWidth() {
-  const int digits = qMax(4, static_cast<int>(QString::number(lines()).size()));
-  const int width = QFontMetrics(GutterFont(font())).horizontalAdvance(QString(digits, u'9')) + 2 * kGutterOffset;
+  const int needed = static_cast<int>(QString::number(lines()).size());
+  const int digits = gutter_.AutoSize ? qMax(2, needed) : qMax(4, needed);
+  const int numbers = gutter_.LineNumbers ? QFontMetrics(gutter_.Font).horizontalAdvance(QString(digits, u'9')) : 0;
+  const int width = gutter_.Visible ? numbers + 2 * kGutterOffset : 0;
   if (marginWidth(0) != width) setMarginWidth(0, width);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <Qsci/qsciscintilla.h>
@@ -13,6 +14,14 @@ struct TEditorStatus {
   bool Modified = false;
   bool Overwrite = false;
   bool operator==(const TEditorStatus&) const = default;
+};
+
+/// How the line-number gutter looks.
+struct TGutterLook {
+  bool Visible = true;
+  bool AutoSize = false;  ///< as wide as the line count needs, else at least four digits
+  bool LineNumbers = true;
+  QFont Font;
 };
 
 /// A tab's editor; reports caret, modified-flag and insert/overwrite changes through StatusChange.
@@ -41,6 +50,9 @@ class TEditor : public QsciScintilla {
   /// Emits StatusChange when the status differs from the one last taken or reported.
   void CheckStatus();
 
+  /// Shows the gutter as `look` says.
+  void SetGutterLook(const TGutterLook& look);
+
   /// Leaves `keys` to the window's commands instead of the editor's own key bindings.
   void ReleaseKeys(const QList<QKeySequence>& keys);
 
@@ -57,4 +69,5 @@ class TEditor : public QsciScintilla {
   TEditorStatus CurrentStatus() const;
 
   TEditorStatus shown_;
+  TGutterLook gutter_;
 };

@@ -8,7 +8,9 @@
 
 #include "AboutUnit.h"
 #include "Editor.h"
+#include "EditorSettings.h"
 #include "FileTabSheet.h"
+#include "SessionState.h"
 
 namespace {
 
@@ -40,7 +42,10 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  editorSettings_ = new TEditorSettings(this);
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
+  session_ = new TSessionState(fmHistorie_, this);
+  connect(session_, &TSessionState::RecentFileChosen, this, &TMainForm::RecentFileClick);
   LoadState();
 }
 

@@ -16,7 +16,9 @@ class QMenu;
 class QTabWidget;
 class TAboutForm;
 class TEditor;
+class TEditorSettings;
 class TFileTabSheet;
+class TSessionState;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -50,6 +52,8 @@ class TMainForm : public QMainWindow {
   QMenu* TabPopup() const { return tabPopup_; }
   /// Where the tab popup opens for a click at height `y` in the page control.
   QPoint TabPopupPos(int y) const;
+  /// The editor options every tab shares (also the assembler's error sound).
+  const TEditorSettings& EditorSettings() const { return *editorSettings_; }
 
  public slots:
   /// Refreshes status panels 1 to 4 from `editor` when it is the active tab's.
@@ -86,6 +90,7 @@ class TMainForm : public QMainWindow {
   void UeberOrvixClick();
   void SeitenContainerChange(int index);
   void SeitenContainerMouseDown(Qt::MouseButton button, QPoint pos);
+  void RecentFileClick(QAction* item);
 
  private:
   // Building the window.
@@ -116,6 +121,8 @@ class TMainForm : public QMainWindow {
   bool activated_ = false;
   bool hilitComboArmed_ = false;  // changes of HilitCombo switch the highlighter only after the first activation
   QString appDir_;
+  TEditorSettings* editorSettings_ = nullptr;
+  TSessionState* session_ = nullptr;
 
   QTabWidget* seitenContainer_ = nullptr;
   QMenu* tabPopup_ = nullptr;

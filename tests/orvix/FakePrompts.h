@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "UiPrompts.h"
 
@@ -17,6 +18,7 @@ class TFakePrompts : public TUiPrompts {
   QStringList Questions;    // "caption|text" of every question
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
+  std::function<int(QDialog&)> OnModal;  // plays the user in a modal dialog; none = accepted untouched
   QList<TSoundKind> Sounds;  // every event sound played
 
   QString OpenFileName(const QStringList&) override {
@@ -31,9 +33,9 @@ class TFakePrompts : public TUiPrompts {
     return !Answers.isEmpty() && Answers.takeFirst();
   }
   void ShowMessage(const QString& caption, const QString& text) override { Messages << caption + u'|' + text; }
-  int ShowModal(QDialog&) override {
+  int ShowModal(QDialog& dialog) override {
     ++Modals;
-    return QDialog::Accepted;
+    return OnModal ? OnModal(dialog) : QDialog::Accepted;
   }
   void Sound(TSoundKind kind) override { Sounds << kind; }
 };
