@@ -15,7 +15,7 @@ int BookmarkLine(const TEditor& editor, int number);
 
 /// What a key press means for bookmarks.
 struct TBookmarkKey {
-  int Number = -1;  ///< 0..9, or -1 when the press is no bookmark key
+  int Number = -1;      ///< 0..9, or -1 when the press is no bookmark key
   bool Toggle = false;  ///< Ctrl+Shift+digit toggles, Ctrl+digit jumps
 };
 /// Reads Ctrl+digit and Ctrl+Shift+digit, also where Shift turns the digit key into a symbol.

@@ -51,10 +51,9 @@ enum TEditorOption : int {
 constexpr std::uint32_t OptionBit(TEditorOption option) { return std::uint32_t{1} << option; }
 
 /// The option set every new tab gets.
-constexpr std::uint32_t kTabOptionSet = OptionBit(eoAutoIndent) | OptionBit(eoDragDropEditing) |
-                                        OptionBit(eoEnhanceEndKey) | OptionBit(eoScrollPastEol) |
-                                        OptionBit(eoShowScrollHint) | OptionBit(eoSmartTabDelete) |
-                                        OptionBit(eoSmartTabs) | OptionBit(eoTabsToSpaces);
+constexpr std::uint32_t kTabOptionSet =
+    OptionBit(eoAutoIndent) | OptionBit(eoDragDropEditing) | OptionBit(eoEnhanceEndKey) | OptionBit(eoScrollPastEol) |
+    OptionBit(eoShowScrollHint) | OptionBit(eoSmartTabDelete) | OptionBit(eoSmartTabs) | OptionBit(eoTabsToSpaces);
 
 /// A font as stored: style, character set, colour, pitch, size in points and face name.
 struct TFontText {

@@ -95,7 +95,8 @@ QString TIniFile::Text() const {
   QString text;
   for (const TSection& section : sections_) {
     if (!section.Header.isEmpty()) text += section.Header + u'\n';
-    for (const TLine& line : section.Lines) text += (line.Key.isEmpty() ? line.Raw : line.Key + u'=' + line.Value) + u'\n';
+    for (const TLine& line : section.Lines)
+      text += (line.Key.isEmpty() ? line.Raw : line.Key + u'=' + line.Value) + u'\n';
   }
   return text;
 }

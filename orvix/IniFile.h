@@ -47,9 +47,9 @@ class TIniFile {
 
  private:
   struct TLine {
-    QString Key;   // empty for a line that is no key=value line
+    QString Key;  // empty for a line that is no key=value line
     QString Value;
-    QString Raw;   // the line as read, kept for lines that are no key=value line
+    QString Raw;  // the line as read, kept for lines that are no key=value line
   };
   struct TSection {
     QString Name;  // empty for the lines before the first section

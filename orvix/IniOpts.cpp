@@ -7,16 +7,16 @@ namespace {
 
 const QString kEditor = QStringLiteral("Editor");
 
-QString ColorText(TColorRef color) {
-  return u'$' + QString::number(color, 16).toUpper().rightJustified(8, u'0');
-}
+QString ColorText(TColorRef color) { return u'$' + QString::number(color, 16).toUpper().rightJustified(8, u'0'); }
 
 void ReadColor(const TIniFile& ini, const QString& key, TColorRef& color) {
   int number = 0;
   if (ReadNumber(ini.ReadString(kEditor, key), number)) color = static_cast<TColorRef>(number);
 }
 
-bool ReadFlag(const TIniFile& ini, const QString& key) { return ini.ReadString(kEditor, key, QStringLiteral("1")) != u"0"; }
+bool ReadFlag(const TIniFile& ini, const QString& key) {
+  return ini.ReadString(kEditor, key, QStringLiteral("1")) != u"0";
+}
 
 void ReadOptionSet(const TIniFile& ini, EditorOptions& options) {
   const std::optional<QByteArray> bytes = HexToBytes(ini.ReadString(kEditor, QStringLiteral("Options")), 4);
@@ -63,7 +63,8 @@ void LoadEditorOptions(const TIniFile& ini, EditorOptions& options, const QStrin
   options.BookmarkEnableKeys = ReadFlag(ini, QStringLiteral("BookmarkEnaKeys"));
   options.BookmarkGlyphsVisible = ReadFlag(ini, QStringLiteral("BookmarkGlyphsVisible"));
   ReadColor(ini, QStringLiteral("Color"), options.Color);
-  if (const QString font = ini.ReadString(kEditor, QStringLiteral("Font")); !font.isEmpty()) TextToFont(font, options.Font);
+  if (const QString font = ini.ReadString(kEditor, QStringLiteral("Font")); !font.isEmpty())
+    TextToFont(font, options.Font);
   options.ExtraLineSpacing = ini.ReadInteger(kEditor, QStringLiteral("LineSpacing"), options.ExtraLineSpacing);
   SetGutterFlags(options, ini.ReadInteger(kEditor, QStringLiteral("GutterOpts"), GutterFlags(options)));
   if (const QString font = ini.ReadString(kEditor, QStringLiteral("GutterFont")); !font.isEmpty())

@@ -1,13 +1,14 @@
 #include "Keystrokes.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QSaveFile>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -46,9 +47,7 @@ QString CommandDescription(int command) {
   return {};
 }
 
-QString KeyText(int key) {
-  return key == 0 ? QString() : QKeySequence(key).toString(QKeySequence::PortableText);
-}
+QString KeyText(int key) { return key == 0 ? QString() : QKeySequence(key).toString(QKeySequence::PortableText); }
 
 std::optional<int> KeyFromText(const QString& text) {
   if (text.trimmed().isEmpty()) return 0;

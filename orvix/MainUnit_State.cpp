@@ -73,7 +73,8 @@ void TMainForm::RecentFileClick(QAction* item) {
     return;
   }
   if (!QFileInfo(name).isFile()) {
-    prompts_->ShowMessage(QStringLiteral("Fehler"), QStringLiteral("Kann die Datei ") + name + QStringLiteral(" nicht finden"));
+    prompts_->ShowMessage(QStringLiteral("Fehler"),
+                          QStringLiteral("Kann die Datei ") + name + QStringLiteral(" nicht finden"));
     return;
   }
   const TFileEntry position = TSessionState::PositionOfItem(*item);

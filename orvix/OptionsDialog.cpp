@@ -26,21 +26,40 @@
 
 namespace {
 
-constexpr std::array<const char*, kEditorOptionCount> kOptionCaptions{
-    "Alt sets column mode",    "Auto indent",        "Auto size scroll width", "Disable scroll arrows",
-    "Drag and drop editing",   "Drop files",         "Enhance Home key",       "Enhance End key",
-    "Group undo",              "Half page scroll",   "Hide scroll bars when not needed",
-    "Keep caret X",            "No caret",           "No selection",           "Right mouse moves cursor",
-    "Scroll by one less",      "Scroll hint follows", "Scroll past end of file", "Scroll past end of line",
-    "Show scroll hint",        "Show special chars", "Smart tab delete",       "Smart tabs",
-    "Special line default fg", "Tab indent",         "Tabs to spaces",         "Trim trailing spaces"};
+constexpr std::array<const char*, kEditorOptionCount> kOptionCaptions{"Alt sets column mode",
+                                                                      "Auto indent",
+                                                                      "Auto size scroll width",
+                                                                      "Disable scroll arrows",
+                                                                      "Drag and drop editing",
+                                                                      "Drop files",
+                                                                      "Enhance Home key",
+                                                                      "Enhance End key",
+                                                                      "Group undo",
+                                                                      "Half page scroll",
+                                                                      "Hide scroll bars when not needed",
+                                                                      "Keep caret X",
+                                                                      "No caret",
+                                                                      "No selection",
+                                                                      "Right mouse moves cursor",
+                                                                      "Scroll by one less",
+                                                                      "Scroll hint follows",
+                                                                      "Scroll past end of file",
+                                                                      "Scroll past end of line",
+                                                                      "Show scroll hint",
+                                                                      "Show special chars",
+                                                                      "Smart tab delete",
+                                                                      "Smart tabs",
+                                                                      "Special line default fg",
+                                                                      "Tab indent",
+                                                                      "Tabs to spaces",
+                                                                      "Trim trailing spaces"};
 
 const QStringList kCaretShapes{QStringLiteral("Vertical Line"), QStringLiteral("Horizontal Line"),
                                QStringLiteral("Half Block"), QStringLiteral("Block")};
 
 const QStringList kBeepNames{QStringLiteral("0: Default beep"),  QStringLiteral("1: Speaker beep"),
-                             QStringLiteral("2: Asterisk"),       QStringLiteral("3: Exclamation"),
-                             QStringLiteral("4: Critical stop"),  QStringLiteral("5: Question"),
+                             QStringLiteral("2: Asterisk"),      QStringLiteral("3: Exclamation"),
+                             QStringLiteral("4: Critical stop"), QStringLiteral("5: Question"),
                              QStringLiteral("6: Default beep")};
 
 constexpr int kMaxRightEdge = 1024;
@@ -131,10 +150,12 @@ QWidget* TOptionsDialog::DisplayPage() {
   Check(gutterLayout, "GutterShowLineNumbers", QStringLiteral("Show line numbers"), options_.GutterShowLineNumbers);
   Check(gutterLayout, "GutterUseFontStyle", QStringLiteral("Use gutter font"), options_.GutterUseFontStyle);
   // The editor numbers lines itself, from 1 and without leading zeros; these two are kept as they are.
-  Check(gutterLayout, "GutterLeadingZeros", QStringLiteral("Leading zeros"), options_.GutterLeadingZeros)->setEnabled(false);
+  Check(gutterLayout, "GutterLeadingZeros", QStringLiteral("Leading zeros"), options_.GutterLeadingZeros)
+      ->setEnabled(false);
   Check(gutterLayout, "GutterZeroStart", QStringLiteral("Zero start"), options_.GutterZeroStart)->setEnabled(false);
   gutterLayout->addWidget(FontButton("GutterFontButton", QStringLiteral("Gutter font"), options_.GutterFont));
-  gutterLayout->addWidget(ColorButton("GutterFontColorButton", QStringLiteral("Gutter font color"), options_.GutterFont.Color));
+  gutterLayout->addWidget(
+      ColorButton("GutterFontColorButton", QStringLiteral("Gutter font color"), options_.GutterFont.Color));
   gutterLayout->addWidget(ColorButton("GutterColorButton", QStringLiteral("Gutter color"), options_.GutterColor));
   layout->addWidget(gutter, 0, 1, 2, 1);
 
@@ -270,7 +291,8 @@ void TOptionsDialog::FillKeyList() {
   const int current = keyList_->currentIndex().row();
   keyList_->clear();
   for (const TKeyAssignment& key : options_.Keystrokes) {
-    auto* item = new QTreeWidgetItem(keyList_, {CommandDescription(key.Command), KeyText(key.Key), KeyText(key.AlternateKey)});
+    auto* item =
+        new QTreeWidgetItem(keyList_, {CommandDescription(key.Command), KeyText(key.Key), KeyText(key.AlternateKey)});
     item->setData(0, Qt::UserRole, key.Command);
   }
   if (current >= 0) keyList_->setCurrentItem(keyList_->topLevelItem(current));

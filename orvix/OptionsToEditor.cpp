@@ -20,15 +20,24 @@ constexpr int kMaxFontSize = 96;
 QColor SystemColor(TColorRef index) {
   const QPalette palette = QApplication::palette();
   switch (index) {
-    case 5: return palette.color(QPalette::Base);              // window
-    case 8: return palette.color(QPalette::Text);              // window text
-    case 13: return palette.color(QPalette::Highlight);        // highlight
-    case 14: return palette.color(QPalette::HighlightedText);  // highlight text
-    case 17: return palette.color(QPalette::PlaceholderText);  // grey text
-    case 18: return palette.color(QPalette::ButtonText);       // button text
-    case 23: return palette.color(QPalette::ToolTipText);      // info text
-    case 24: return palette.color(QPalette::ToolTipBase);      // info background
-    default: return palette.color(QPalette::Button);           // button face and the rest
+    case 5:
+      return palette.color(QPalette::Base);  // window
+    case 8:
+      return palette.color(QPalette::Text);  // window text
+    case 13:
+      return palette.color(QPalette::Highlight);  // highlight
+    case 14:
+      return palette.color(QPalette::HighlightedText);  // highlight text
+    case 17:
+      return palette.color(QPalette::PlaceholderText);  // grey text
+    case 18:
+      return palette.color(QPalette::ButtonText);  // button text
+    case 23:
+      return palette.color(QPalette::ToolTipText);  // info text
+    case 24:
+      return palette.color(QPalette::ToolTipBase);  // info background
+    default:
+      return palette.color(QPalette::Button);  // button face and the rest
   }
 }
 
@@ -74,7 +83,7 @@ class TOptionsBinding : public QObject {
   // The editor draws lines and blocks; horizontal line and half block come out as the nearer of those.
   void UpdateCaret() {
     const int shape = editor_.overwriteMode() ? overwriteCaret_ : insertCaret_;
-    const long style = noCaret_ ? QsciScintillaBase::CARETSTYLE_INVISIBLE
+    const long style = noCaret_               ? QsciScintillaBase::CARETSTYLE_INVISIBLE
                        : shape >= ctHalfBlock ? QsciScintillaBase::CARETSTYLE_BLOCK
                                               : QsciScintillaBase::CARETSTYLE_LINE;
     editor_.SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE, style);
@@ -93,7 +102,8 @@ bool Has(std::uint32_t set, TEditorOption option) { return (set & OptionBit(opti
 
 QColor ToQColor(TColorRef color) {
   if ((color & 0xFF000000) == kSystemColor) return SystemColor(color & 0xFFFFFF);
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF), static_cast<int>(color >> 16 & 0xFF));
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF),
+                static_cast<int>(color >> 16 & 0xFF));
 }
 
 TColorRef FromQColor(const QColor& color) {
@@ -133,8 +143,10 @@ bool OptionTakesEffect(TEditorOption option) {
     case eoShowSpecialChars:
     case eoSmartTabDelete:
     case eoSmartTabs:
-    case eoTabsToSpaces: return true;
-    default: return false;
+    case eoTabsToSpaces:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -164,8 +176,8 @@ void ApplyEditorOptions(const EditorOptions& options, TEditor& editor) {
   editor.setExtraDescent(std::clamp(options.ExtraLineSpacing, 0, kMaxLineSpacing));
 
   const TFontText& gutterFont = options.GutterUseFontStyle ? options.GutterFont : options.Font;
-  editor.SetGutterLook({options.GutterVisible, options.GutterAutoSize, options.GutterShowLineNumbers,
-                        ToQFont(gutterFont)});
+  editor.SetGutterLook(
+      {options.GutterVisible, options.GutterAutoSize, options.GutterShowLineNumbers, ToQFont(gutterFont)});
   editor.setMarginsForegroundColor(ToQColor(gutterFont.Color));
   editor.setMarginsBackgroundColor(ToQColor(options.GutterColor));
   SetupBookmarks(editor, options.GutterVisible && options.BookmarkGlyphsVisible);

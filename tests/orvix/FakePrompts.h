@@ -19,11 +19,9 @@ class TFakePrompts : public TUiPrompts {
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
   std::function<int(QDialog&)> OnModal;  // plays the user in a modal dialog; none = accepted untouched
-  QList<TSoundKind> Sounds;  // every event sound played
+  QList<TSoundKind> Sounds;              // every event sound played
 
-  QString OpenFileName(const QStringList&) override {
-    return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst();
-  }
+  QString OpenFileName(const QStringList&) override { return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst(); }
   QString SaveFileName(const QString& preset) override {
     SavePresets << preset;
     return SaveNames.isEmpty() ? QString() : SaveNames.takeFirst();

@@ -1,10 +1,11 @@
 // The ini module: names without regard to case, values verbatim, foreign lines kept, atomic replace.
+#include "IniFile.h"
+
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
-
-#include "IniFile.h"
 
 namespace {
 
@@ -35,17 +36,18 @@ class TIniFileTest : public QObject {
                                      << "[Editor]\nRightEdge=80, $00C0C0C0\nFont=[BI], 0, $000000FF, 2, 12, "
                                         "Courier New\n[E]\nQ=\"quoted\" ;not a comment = x\n";
     QTest::newRow("names ignore case, spelling kept")
-        << "[main]\nLEFT=1\nTop=2\n" << QStringList{"w|MAIN|left|7", "w|Main|top|8"} << "[main]\nLEFT=7\nTop=8\n";
+        << "[main]\nLEFT=1\nTop=2\n"
+        << QStringList{"w|MAIN|left|7", "w|Main|top|8"} << "[main]\nLEFT=7\nTop=8\n";
     QTest::newRow("order and foreign lines kept")
         << "; comment\n[X]\nz=1\n\n[Main]\nFoo=bar\nLeft=1\n\n[Y]\nq\n"
         << QStringList{"w|Main|Left|2", "w|Main|New|3", "w|Z|A|4"}
         << "; comment\n[X]\nz=1\n\n[Main]\nFoo=bar\nLeft=2\nNew=3\n\n[Y]\nq\n[Z]\nA=4\n";
-    QTest::newRow("delete key") << "[S]\na=1\nB=2\nc=3\n" << QStringList{"d|s|b", "d|S|missing", "d|None|a"}
-                                << "[S]\na=1\nc=3\n";
+    QTest::newRow("delete key") << "[S]\na=1\nB=2\nc=3\n"
+                                << QStringList{"d|s|b", "d|S|missing", "d|None|a"} << "[S]\na=1\nc=3\n";
     QTest::newRow("erase section") << "[A]\nx=1\n[OpenFiles]\nNum=2\nFile0=a\n[B]\ny=2\n"
                                    << QStringList{"e|openfiles", "e|Missing"} << "[A]\nx=1\n[B]\ny=2\n";
-    QTest::newRow("erase then write appends") << "[O]\nNum=1\n[B]\n" << QStringList{"e|O", "w|O|Num|0"}
-                                              << "[B]\n[O]\nNum=0\n";
+    QTest::newRow("erase then write appends") << "[O]\nNum=1\n[B]\n"
+                                              << QStringList{"e|O", "w|O|Num|0"} << "[B]\n[O]\nNum=0\n";
     QTest::newRow("CR LF read, LF written") << "[S]\r\na = 1 \r\n" << QStringList{"w|S|b|2"} << "[S]\na=1\nb=2\n";
     QTest::newRow("line break in a value stays one line") << "" << QStringList{"w|S|k|a\nb"} << "[S]\nk=a b\n";
   }
@@ -65,15 +67,33 @@ class TIniFileTest : public QObject {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("number");
-    QTest::newRow("exact") << "Main" << "Width" << "660" << 660;
-    QTest::newRow("other case") << "MAIN" << "width" << "660" << 660;
-    QTest::newRow("hex") << "Editor" << "Color" << "$80000005" << int(0x80000005);
-    QTest::newRow("blanks trimmed") << "Editor" << "Beeps" << "4" << 4;
-    QTest::newRow("garbage number") << "Main" << "Left" << "12abc" << -1;
-    QTest::newRow("too big") << "Main" << "Top" << "99999999999" << -1;
-    QTest::newRow("missing key") << "Main" << "Height" << "" << -1;
-    QTest::newRow("missing section") << "Nope" << "Width" << "" << -1;
-    QTest::newRow("first of twice") << "Editor" << "Twice" << "1" << 1;
+    QTest::newRow("exact") << "Main"
+                           << "Width"
+                           << "660" << 660;
+    QTest::newRow("other case") << "MAIN"
+                                << "width"
+                                << "660" << 660;
+    QTest::newRow("hex") << "Editor"
+                         << "Color"
+                         << "$80000005" << int(0x80000005);
+    QTest::newRow("blanks trimmed") << "Editor"
+                                    << "Beeps"
+                                    << "4" << 4;
+    QTest::newRow("garbage number") << "Main"
+                                    << "Left"
+                                    << "12abc" << -1;
+    QTest::newRow("too big") << "Main"
+                             << "Top"
+                             << "99999999999" << -1;
+    QTest::newRow("missing key") << "Main"
+                                 << "Height"
+                                 << "" << -1;
+    QTest::newRow("missing section") << "Nope"
+                                     << "Width"
+                                     << "" << -1;
+    QTest::newRow("first of twice") << "Editor"
+                                    << "Twice"
+                                    << "1" << 1;
   }
 
   void readingFindsValuesWhateverTheCase() {
@@ -82,8 +102,9 @@ class TIniFileTest : public QObject {
     QFETCH(QString, value);
     QFETCH(int, number);
     TIniFile ini;
-    ini.SetText(QStringLiteral("[Main]\nWidth=660\nLeft=12abc\nTop=99999999999\n[Editor]\nColor=$80000005\n"
-                               "Beeps =  4  \nTwice=1\nTwice=2\n"));
+    ini.SetText(
+        QStringLiteral("[Main]\nWidth=660\nLeft=12abc\nTop=99999999999\n[Editor]\nColor=$80000005\n"
+                       "Beeps =  4  \nTwice=1\nTwice=2\n"));
     QCOMPARE(ini.ReadString(section, key), value);
     QCOMPARE(ini.ReadInteger(section, key, -1), number);
     QCOMPARE(ini.ValueExists(section, key), !value.isEmpty());
