@@ -21,6 +21,8 @@ struct TGutterLook {
   bool Visible = true;
   bool AutoSize = false;  ///< as wide as the line count needs, else at least four digits
   bool LineNumbers = true;
+  bool LeadingZeros = false;  ///< numbers padded with zeros to the gutter's digit count
+  bool ZeroStart = false;     ///< the first line is number 0
   QFont Font;
 };
 
@@ -66,6 +68,9 @@ class TEditor : public QsciScintilla {
  private:
   void ApplyOptions();
   void UpdateGutterWidth();
+  int NumberDigits() const;
+  bool OwnLineNumbers() const;
+  void UpdateLineNumberTexts();
   TEditorStatus CurrentStatus() const;
 
   TEditorStatus shown_;

@@ -128,6 +128,10 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int fallba
   return ReadNumber(ReadString(section, key), value) ? value : fallback;
 }
 
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool fallback) const {
+  return ValueExists(section, key) ? ReadString(section, key) != u"0" : fallback;
+}
+
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
   const TSection* found = FindSection(section);
   return found && FindKey(*found, key);
@@ -161,6 +165,10 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
   WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
+  WriteInteger(section, key, value ? 1 : 0);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key) {

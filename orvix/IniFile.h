@@ -29,6 +29,8 @@ class TIniFile {
   QString ReadString(const QString& section, const QString& key, const QString& fallback = {}) const;
   /// The value read as a number (decimal, or hexadecimal after "$" or "0x"), or `fallback`.
   int ReadInteger(const QString& section, const QString& key, int fallback) const;
+  /// The value read as a flag: "0" is false, any other text true; `fallback` when the key is missing.
+  bool ReadBool(const QString& section, const QString& key, bool fallback) const;
   /// True when `section` holds `key`.
   bool ValueExists(const QString& section, const QString& key) const;
   /// True when the file has `section`.
@@ -40,6 +42,8 @@ class TIniFile {
   void WriteString(const QString& section, const QString& key, const QString& value);
   /// Writes `value` in decimal.
   void WriteInteger(const QString& section, const QString& key, int value);
+  /// Writes `value` as 1 or 0.
+  void WriteBool(const QString& section, const QString& key, bool value);
   /// Removes `key` from `section`; nothing happens when there is none.
   void DeleteKey(const QString& section, const QString& key);
   /// Removes `section` with all its lines.

@@ -14,9 +14,7 @@ void ReadColor(const TIniFile& ini, const QString& key, TColorRef& color) {
   if (ReadNumber(ini.ReadString(kEditor, key), number)) color = static_cast<TColorRef>(number);
 }
 
-bool ReadFlag(const TIniFile& ini, const QString& key) {
-  return ini.ReadString(kEditor, key, QStringLiteral("1")) != u"0";
-}
+bool ReadFlag(const TIniFile& ini, const QString& key) { return ini.ReadBool(kEditor, key, true); }
 
 void ReadOptionSet(const TIniFile& ini, EditorOptions& options) {
   const std::optional<QByteArray> bytes = HexToBytes(ini.ReadString(kEditor, QStringLiteral("Options")), 4);
@@ -90,8 +88,8 @@ void LoadEditorOptions(const TIniFile& ini, EditorOptions& options, const QStrin
 
 bool SaveEditorOptions(TIniFile& ini, const EditorOptions& options, const QString& keystrokeFile, QString& error) {
   ini.WriteString(kEditor, QStringLiteral("Options"), OptionSetText(options.Options));
-  ini.WriteInteger(kEditor, QStringLiteral("BookmarkEnaKeys"), options.BookmarkEnableKeys ? 1 : 0);
-  ini.WriteInteger(kEditor, QStringLiteral("BookmarkGlyphsVisible"), options.BookmarkGlyphsVisible ? 1 : 0);
+  ini.WriteBool(kEditor, QStringLiteral("BookmarkEnaKeys"), options.BookmarkEnableKeys);
+  ini.WriteBool(kEditor, QStringLiteral("BookmarkGlyphsVisible"), options.BookmarkGlyphsVisible);
   ini.WriteString(kEditor, QStringLiteral("Color"), ColorText(options.Color));
   ini.WriteString(kEditor, QStringLiteral("Font"), FontToText(options.Font));
   ini.WriteInteger(kEditor, QStringLiteral("LineSpacing"), options.ExtraLineSpacing);

@@ -31,7 +31,7 @@ void TMainForm::LoadState() {
   TIniFile ini(IniFilePath());
   QString ignored;
   ini.Load(ignored);
-  TSessionState::LoadWindow(ini, *this);
+  TSessionState::LoadWindow(ini, *this);  // features with keys of their own in section Main read them here too
   editorSettings_->Load(ini);
   session_->LoadClosedFiles(ini);
   if (session_->LoadOpenFiles(ini)) ini.Save(ignored);  // the keys of vanished files go at once
@@ -42,7 +42,7 @@ void TMainForm::SaveState() {
   TIniFile ini(IniFilePath());
   QString error;
   ini.Load(error);
-  TSessionState::SaveWindow(ini, *this);
+  TSessionState::SaveWindow(ini, *this);  // and write them here
   QStringList failures;
   if (QString keysError; !editorSettings_->Save(ini, keysError)) failures << keysError;
   session_->SaveClosedFiles(ini);

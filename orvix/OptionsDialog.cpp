@@ -149,10 +149,8 @@ QWidget* TOptionsDialog::DisplayPage() {
   Check(gutterLayout, "GutterAutoSize", QStringLiteral("Auto size"), options_.GutterAutoSize);
   Check(gutterLayout, "GutterShowLineNumbers", QStringLiteral("Show line numbers"), options_.GutterShowLineNumbers);
   Check(gutterLayout, "GutterUseFontStyle", QStringLiteral("Use gutter font"), options_.GutterUseFontStyle);
-  // The editor numbers lines itself, from 1 and without leading zeros; these two are kept as they are.
-  Check(gutterLayout, "GutterLeadingZeros", QStringLiteral("Leading zeros"), options_.GutterLeadingZeros)
-      ->setEnabled(false);
-  Check(gutterLayout, "GutterZeroStart", QStringLiteral("Zero start"), options_.GutterZeroStart)->setEnabled(false);
+  Check(gutterLayout, "GutterLeadingZeros", QStringLiteral("Leading zeros"), options_.GutterLeadingZeros);
+  Check(gutterLayout, "GutterZeroStart", QStringLiteral("Zero start"), options_.GutterZeroStart);
   gutterLayout->addWidget(FontButton("GutterFontButton", QStringLiteral("Gutter font"), options_.GutterFont));
   gutterLayout->addWidget(
       ColorButton("GutterFontColorButton", QStringLiteral("Gutter font color"), options_.GutterFont.Color));

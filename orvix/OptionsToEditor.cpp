@@ -176,8 +176,8 @@ void ApplyEditorOptions(const EditorOptions& options, TEditor& editor) {
   editor.setExtraDescent(std::clamp(options.ExtraLineSpacing, 0, kMaxLineSpacing));
 
   const TFontText& gutterFont = options.GutterUseFontStyle ? options.GutterFont : options.Font;
-  editor.SetGutterLook(
-      {options.GutterVisible, options.GutterAutoSize, options.GutterShowLineNumbers, ToQFont(gutterFont)});
+  editor.SetGutterLook({options.GutterVisible, options.GutterAutoSize, options.GutterShowLineNumbers,
+                        options.GutterLeadingZeros, options.GutterZeroStart, ToQFont(gutterFont)});
   editor.setMarginsForegroundColor(ToQColor(gutterFont.Color));
   editor.setMarginsBackgroundColor(ToQColor(options.GutterColor));
   SetupBookmarks(editor, options.GutterVisible && options.BookmarkGlyphsVisible);

@@ -153,6 +153,36 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
     QCOMPARE(editor->marginWidth(1) > 0, glyphs);
   }
 
+  void lineNumbersWithLeadingZerosOrFromZero_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("third");
+    QTest::newRow("leading zeros") << QByteArray("GutterOpts=$2D\n") << "0001"
+                                   << "0003";
+    QTest::newRow("zero start") << QByteArray("GutterOpts=$69\n") << "0"
+                                << "2";
+    QTest::newRow("both, auto size") << QByteArray("GutterOpts=$6F\n") << "00"
+                                     << "02";
+  }
+
+  void lineNumbersWithLeadingZerosOrFromZero() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, first);
+    QFETCH(QString, third);
+    StartWith(stored);
+    WriteFile("a.pic", "one\ntwo\nthree\n");
+    TEditor* editor = Open(Path("a.pic"));
+    const auto marginText = [editor](int line) {
+      QByteArray text(static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, line,
+                                                             static_cast<const char*>(nullptr))),
+                      '\0');
+      editor->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, line, text.data());
+      return QString::fromLatin1(text);
+    };
+    QTRY_COMPARE(marginText(2), third);  // written once the lines are on screen
+    QCOMPARE(marginText(0), first);
+  }
+
   void aFontTextReachesTheEditor() {
     StartWith("Font=[BI], 0, $000000FF, 2, 12, Courier New\nColor=$00FFFF00\n");
     Trigger("FM_Neu");
