@@ -110,19 +110,38 @@ void DataValue(TAsmState& s) {
   PutWord(s, static_cast<std::uint16_t>(v), true);
 }
 
-// One DATA item; pass 1 counts it, pass 2 evaluates and stores it.
+// An expression item; pass 1 counts it, pass 2 evaluates and stores it.
+void DataExpression(TAsmState& s, bool emit) {
+  if (emit) return DataValue(s);
+  SkipExpression(s);
+  PutWord(s, 0, false);
+}
+
+// A quoted item must end the item. One character in apostrophes followed by more is a
+// character literal inside an expression ('A'+1); any other string followed by more fails,
+// so that nothing after it is dropped.
+void DataQuoted(TAsmState& s, char quote, bool emit) {
+  const int start = s.Pos;
+  const std::uint16_t before = s.LineCodeWords;
+  NextChar(s);
+  DataString(s, quote, emit);
+  if (Failed(s)) return;
+  SkipBlanks(s);
+  const char next = PeekChar(s);
+  if (next == 0 || next == ',' || next == ';') return;
+  if (quote == '\'' && s.LineCodeWords == before + 1) {
+    s.LineCodeWords = before;
+    s.Pos = start;
+    return DataExpression(s, emit);
+  }
+  SetError(s, msg::KommaNachZeichenkette);
+}
+
 void DataItem(TAsmState& s, bool emit) {
   SkipBlanks(s);
   const char first = PeekChar(s);
-  if (first == '"' || first == '\'') {
-    NextChar(s);
-    DataString(s, first, emit);
-  } else if (emit) {
-    DataValue(s);
-  } else {
-    SkipExpression(s);
-    PutWord(s, 0, false);
-  }
+  if (first == '"' || first == '\'') return DataQuoted(s, first, emit);
+  DataExpression(s, emit);
 }
 
 // The DATA item loop, shared by both passes so that they count alike.

@@ -109,12 +109,35 @@ TValue ApplyFloatLeft(TAsmState& s, Op op, double l, const TValue& rv) {
 
 TValue Expression(TAsmState& s);
 
+// Each parenthesis and function argument recurses; the bound keeps hostile input off the stack's end.
+class TNesting {
+ public:
+  explicit TNesting(TAsmState& s) : s_(s) {
+    if (++s_.ExprDepth > kMaxExprNesting) SetError(s_, msg::ZuTiefVerschachtelt);
+  }
+  ~TNesting() { --s_.ExprDepth; }
+  TNesting(const TNesting&) = delete;
+  TNesting& operator=(const TNesting&) = delete;
+
+ private:
+  TAsmState& s_;
+};
+
 // "(" expression ")", with Token at the opening parenthesis.
 TValue Parenthesised(TAsmState& s) {
+  const TNesting nesting(s);
+  if (Failed(s)) return {};
   ScanToken(s);
   const TValue v = Expression(s);
   if (Failed(s)) return v;
   if (s.Token != ")") return SetError(s, msg::KlammerZuErwartet), v;
+  ScanToken(s);
+  return v;
+}
+
+// "$": the address of the current statement in the current segment.
+TValue CurrentAddress(TAsmState& s) {
+  const TValue v = MakeInt(s.Segment == SegCode ? s.CodePC : s.RamPC);
   ScanToken(s);
   return v;
 }
@@ -173,6 +196,7 @@ TValue Factor(TAsmState& s) {
   const char first = s.Token[0];
   if (s.Token == "'") return ReadCharLiteral(s, v), v;
   if (s.Token == "(") return Parenthesised(s);
+  if (s.Token == "$") return CurrentAddress(s);
   if (s.Token == "+" || s.Token == "-") {
     // A sign belongs to a number literal; it is not a general unary operator.
     const bool negate = s.Token == "-";

@@ -7,6 +7,9 @@
 
 namespace zoviv {
 
+/// How deep parentheses and function arguments may nest in one expression.
+inline constexpr int kMaxExprNesting = 100;
+
 /// Rounds to the nearest integer, halves as the run's Rounding says.
 double RoundNearest(const TAsmState& s, double x);
 

@@ -89,7 +89,12 @@ bool EncodeSkipCondition(TAsmState& s) {
   return false;
 }
 
-void EncodeBitSymbol(TAsmState& s) { EncodeFileBit(s, s.CurSymbol->IntValue, s.CurSymbol->BitNo); }
+// A BIT name is the whole operand: "led+1" or "led,3" would otherwise lose what follows.
+void EncodeBitSymbol(TAsmState& s) {
+  const char next = PeekChar(s);
+  if (next != 0 && next != ';') return SetError(s, msg::NachBitNameNichts);
+  EncodeFileBit(s, s.CurSymbol->IntValue, s.CurSymbol->BitNo);
+}
 
 // Baseline CALL and GOTO hold the address within its 512-word page; `field` is the
 // instruction's address mask, and an address whose page offset does not fit is refused.
@@ -222,11 +227,8 @@ void FormCall(TAsmState& s) {
 void FormGoto(TAsmState& s) {
   EmitBase(s);
   if (Failed(s)) return;
-  std::int32_t k = s.CodePC;
-  if (PeekChar(s) != '$') {
-    k = EvalInteger(s, 0);
-    if (Failed(s)) return;
-  }
+  const std::int32_t k = EvalInteger(s, 0);
+  if (Failed(s)) return;
   if (s.Core == CORE12) return EncodeBaselineJump(s, k, kPageMask);
   if (s.Core != CORE16) return EncodeMidRangeJump(s, k, 8191);
   EncodeLongJump(s, k);

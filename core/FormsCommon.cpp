@@ -16,6 +16,8 @@ bool CoreAllowed(TAsmState& s) {
 void CountWords(TAsmState& s) {
   s.LineCodeWords = CurrentRow(s).Words;
   if (!CoreAllowed(s)) return;
+  // Directives have no words of their own; an instruction placed after SEG RAM would get a RAM address.
+  if (s.LineCodeWords > 0 && s.Segment != SegCode) return SetError(s, msg::NurImCodeSegment);
   SkipBlanks(s);
 }
 

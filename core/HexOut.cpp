@@ -82,7 +82,8 @@ void HexFinish(TAsmState& s) {
 }
 
 void TrackLineWords(TAsmState& s) {
-  if (s.LineCodeWords == 0) return;
+  // The summary speaks of the HEX file: reserved words (DS) are not in it.
+  if (s.LineCodeWords == 0 || s.LineReservesOnly) return;
   const std::uint16_t last = static_cast<std::uint16_t>(s.CodePC + s.LineCodeWords - 1);
   if (last >= 0x2000) {
     if (last < 0x2004) s.IdWordsSeen = true;

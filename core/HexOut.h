@@ -22,7 +22,7 @@ void HexEmitWords(TAsmState& s);
 /// Writes a non-empty pending record, then the end record.
 void HexFinish(TAsmState& s);
 
-/// Keeps CodeTop, ConfigWordSeen and IdWordsSeen from the line's last word.
+/// Keeps CodeTop, ConfigWordSeen and IdWordsSeen from the line's last word, for words the HEX file receives.
 void TrackLineWords(TAsmState& s);
 
 /// Resets the record and the report values (start of pass 2).

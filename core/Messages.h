@@ -39,11 +39,13 @@ inline constexpr std::string_view DivisionDurchNull   = "Division durch Null";
 inline constexpr std::string_view DivisionUeberlauf   = "Ergebnis der Division passt nicht in 32 Bit";
 inline constexpr std::string_view FloatUeberlauf      = "Gleitkomma-\xDC" "berlauf";
 inline constexpr std::string_view FloatZuGross        = "Gleitkommazahl passt nicht in 32 Bit";
+inline constexpr std::string_view ZuTiefVerschachtelt = "Ausdruck zu tief verschachtelt (h\xF6" "chstens 100 Klammerebenen)";
 
 // Directives
 inline constexpr std::string_view NurCodeOderRam      = "falsches Argument: nur CODE oder RAM erlaubt";
 inline constexpr std::string_view WertAusserhalb      = "Wert au\xDF" "erhalb des zul\xE4ssigen Bereiches";
 inline constexpr std::string_view NurImCodeSegment    = "Diese Operation ist nur im CODE-Segment m\xF6" "glich";
+inline constexpr std::string_view KommaNachZeichenkette = "nach einer Zeichenkette wird \",\" erwartet";
 inline constexpr std::string_view MarkeErwartet       = "Marke erwartet";
 inline constexpr std::string_view RichtigBit          = "richtig: \"BIT  name,bit\"";
 inline constexpr std::string_view EndInInclude        = "\"END\" ist in Include-Dateien nicht erlaubt";
@@ -54,6 +56,7 @@ inline constexpr std::string_view RichtigFW           = "richtig: \"MNEMO  name 
 inline constexpr std::string_view RichtigA            = "richtig: \"MNEMO  name [,A]";
 inline constexpr std::string_view KonditionGehtNicht  = "Bit / Kondition geht so nicht";
 inline constexpr std::string_view KonditionUnbekannt  = "Bit / Kondition ist unbekannt";
+inline constexpr std::string_view NachBitNameNichts   = "nach einem BIT-Namen darf im Operanden nichts mehr folgen";
 inline constexpr std::string_view OperandNichtErwartet = "Operand nicht erwartet";
 inline constexpr std::string_view NurWerte32          = "Nur Werte -32 .. +31 sind erlaubt";
 inline constexpr std::string_view ErwarteFsr          = "erwarte '[FSR0]' oder '[FSR1]'";

@@ -177,7 +177,8 @@ void DirInclude(TAsmState& s) {
   SkipBlanks(s);
   std::string name = ReadOperandText(s, 255);
   if (Failed(s)) return;
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  // Tabs and other control characters before a comment are no part of the name either.
+  while (!name.empty() && (IsBlank(name.back()) || name.back() == '\x7F')) name.pop_back();
   if (s.Host->OpenInclude(s, name, s.LineNo)) {
     s.LineNo = 0;
   } else if (!Failed(s)) {

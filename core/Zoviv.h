@@ -119,6 +119,7 @@ struct TAsmState {
   std::string Mnemonic;
   int OpIndex = 0;  ///< 1-based row of Mnemonic in the mnemonic table
   int ListMode = ListPlain;
+  int ExprDepth = 0;  ///< parentheses and function arguments open in the expression being read
 
   std::int32_t CodeTop = 0;
   bool ConfigWordSeen = false;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang (libFuzzer + ASan + UBSan) and runs it.
-#   fuzz/run.sh [SECONDS] [TARGET]   default 60 s on "asm" (the core); "reader" fuzzes Kalvor's
+#   fuzz/run.sh [SECONDS] [TARGET]   default 60 s on "asm" (the core); "reader" fuzzes the shared
 #                                     source reader against a reference. Findings: fuzz/findings/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,10 +16,10 @@ fi
 
 out=build-fuzz
 mkdir -p "$out" fuzz/findings
-flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Icore -Ikalvor)
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Icore -Ifiles)
 case "$TARGET" in
   asm) clang++ "${flags[@]}" fuzz/asm_fuzz.cpp core/*.cpp -o "$out/asm_fuzz" ;;
-  reader) clang++ "${flags[@]}" fuzz/reader_fuzz.cpp kalvor/SourceReader.cpp core/TextCodec.cpp -o "$out/reader_fuzz" ;;
+  reader) clang++ "${flags[@]}" fuzz/reader_fuzz.cpp files/SourceReader.cpp core/TextCodec.cpp -o "$out/reader_fuzz" ;;
   *) echo "unknown target: $TARGET" >&2; exit 2 ;;
 esac
 

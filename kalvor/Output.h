@@ -1,20 +1,19 @@
-// Where a run's texts go: Kalvor's window or the console.
+// Where Kalvor's run texts go: its window or the console, both one growing log.
 #pragma once
 
 #include <string_view>
 
+#include "RunOutput.h"
+
 namespace kalvor {
 
 /// Receives everything a run shows; texts are UTF-8 with "\r" between lines.
-class TOutput {
+class TOutput : public zoviv::files::TRunOutput {
  public:
-  virtual ~TOutput() = default;
   /// Shows a text after everything shown before.
   virtual void Show(std::string_view text) = 0;
-  /// The run's first error at a place in a source file (for tools that jump to it).
-  virtual void ReportError(std::string_view /*file*/, int /*line*/, int /*column*/, std::string_view /*message*/) {}
-  /// The run's error about a file as a whole.
-  virtual void ReportFileError(std::string_view /*file*/, std::string_view /*message*/) {}
+  void Progress(std::string_view text) override { Show(text); }
+  void Outcome(std::string_view text) override { Show(text); }
 };
 
 }  // namespace kalvor

@@ -106,6 +106,25 @@ TEST(Directives, SegAndOrgKeepTwoCounters) {
   });
 }
 
+TEST(Directives, InstructionsBelongToTheCodeSegment) {
+  const std::string codeOnly = "Diese Operation ist nur im CODE-Segment möglich";
+  CheckCases({
+      {"SEG RAM\n NOP", "pass 1, line 2: " + codeOnly},
+      {"SEG RAM\nloop: GOTO loop", "pass 1, line 2: " + codeOnly},
+      {"SEG RAM\nORG 20h\nv: DS 1\nCORE16\nTITLE x\n CALL 0", "pass 1, line 6: " + codeOnly},
+      {"SEG RAM\nv: DS 1\nSEG CODE\nstart: GOTO start", "0000: 2800 | v=R0000 start=C0000"},
+  });
+}
+
+TEST(Directives, DollarIsTheAddressOfTheStatement) {
+  CheckCases({
+      {"ORG 10h\nhere: EQU $\nDS 2\nnext: EQU $+1", "- | here=E0010 next=E0013"},
+      {"SEG RAM\nORG 20h\nbuf: DS 4\nbufEnd: EQU $", "- | buf=R0020 bufEnd=E0024"},
+      {"ORG 5\nDATA $, $+1", "0005: 0005 0006"},
+      {"ORG $+3\ne:", "- | e=C0003"},
+  });
+}
+
 TEST(Directives, DataStoresStringsAndValues) {
   CheckCases({
       {"DATA \"AB\",0Dh\ne:", "0000: 0041 0042 000D | e=C0003"},
@@ -115,7 +134,13 @@ TEST(Directives, DataStoresStringsAndValues) {
       {"DATA -1", "0000: FFFF"},
       {"DATA -2147483647", "0000: 0001"},
       {"CORE12\nDATA 0FFFFh", "0000: FFFF"},
-      {"DATA \"AB\"+1, 5\ne:", "0000: 0041 0042 | e=C0002"},
+      // Nothing after a string item is dropped: a character literal goes on as an expression.
+      {"DATA 'A'+1, 5\ne:", "0000: 0042 0005 | e=C0002"},
+      {"DATA 'A'*2+1, \"xy\", 'B' ; c\ne:", "0000: 0083 0078 0079 0042 | e=C0004"},
+      {"DATA \"AB\"+1, 5\ne:", "pass 1, line 1: nach einer Zeichenkette wird \",\" erwartet"},
+      {"DATA \"A\"+1", "pass 1, line 1: nach einer Zeichenkette wird \",\" erwartet"},
+      {"DATA 'AB' 5", "pass 1, line 1: nach einer Zeichenkette wird \",\" erwartet"},
+      {"DATA 'A' 5", "pass 2, line 1: Ende des Ausdruckes erwartet"},
       {"DATA later, 2\nlater:", "0000: 0002 0002 | later=C0002"},
       {"DATA B'0101', 7\ne:", "0000: 0005 0007 | e=C0002"},
       {"DATA 1+',', 2\ne:", "0000: 002D 0002 | e=C0002"},

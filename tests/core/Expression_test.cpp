@@ -151,5 +151,60 @@ TEST(Expression, FloatRefusedRightAfterTheOperator) {
   EXPECT_EQ(pos, 8);  // just past AND, the right operand is not read
 }
 
+TEST(Expression, DollarIsTheStatementsAddressInTheCurrentSegment) {
+  struct DollarRow {
+    std::uint8_t segment;
+    const char* text;
+    std::int32_t expect;
+  };
+  const DollarRow rows[] = {
+      {SegCode, "$", 0x10},          {SegCode, "$-1", 0x0F}, {SegCode, "$+2", 0x12}, {SegCode, "($+1)*2", 0x22},
+      {SegCode, "LOW($-11h)", 0xFF}, {SegRam, "$", 0x20},    {SegRam, "$+1", 0x21},
+  };
+  for (const DollarRow& r : rows) {
+    TAsmState s;
+    s.Segment = r.segment;
+    s.CodePC = 0x10;
+    s.RamPC = 0x20;
+    s.Line = r.text;
+    EXPECT_EQ(EvalInteger(s, 0), r.expect) << r.text;
+    EXPECT_EQ(s.ErrorText, "") << r.text;
+  }
+}
+
+std::string Nested(int depth, const std::string& open, const std::string& inner = "5") {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  return text + std::string(static_cast<std::size_t>(depth), ')');
+}
+
+TEST(Expression, NestingIsBoundedLongBeforeTheStackIs) {
+  const std::string tooDeep = "Ausdruck zu tief verschachtelt (höchstens 100 Klammerebenen)";
+  const std::pair<std::string, std::string> rows[] = {
+      {Nested(kMaxExprNesting, "("), "i:5"},
+      {Nested(kMaxExprNesting, "LOW("), "i:5"},
+      {Nested(kMaxExprNesting / 2, "HIGH((", "1234h") + std::string(kMaxExprNesting / 2, ')'), "i:0"},
+      {Nested(kMaxExprNesting + 1, "("), tooDeep},
+      {Nested(kMaxExprNesting + 1, "low("), tooDeep},
+      {Nested(100'000, "("), tooDeep},
+      {Nested(50'000, "LOW("), tooDeep},
+      {std::string(100'000, '('), tooDeep},  // never closed
+  };
+  for (const auto& [text, expect] : rows) {
+    EXPECT_EQ(Evaluate(text.c_str(), TRounding::HalfEven), expect) << text.substr(0, 40);
+  }
+  // The count starts over with the next expression.
+  TAsmState s;
+  s.Line = Nested(kMaxExprNesting + 1, "(");
+  EvalExpression(s, 0);
+  EXPECT_FALSE(s.ErrorText.empty());
+  s.ErrorText.clear();
+  s.Line = Nested(kMaxExprNesting, "(");
+  s.Pos = 1;
+  EXPECT_EQ(EvalInteger(s, 0), 5);
+  EXPECT_EQ(s.ErrorText, "");
+}
+
 }  // namespace
 }  // namespace zoviv

@@ -16,6 +16,7 @@ constexpr const char* kAccess = "richtig: \"MNEMO  name [,A]";
 constexpr const char* kBitComma = "richtig: \"BIT  name,bit\"";
 constexpr const char* kBitBound = "Bit / Kondition geht so nicht";
 constexpr const char* kBitUnknown = "Bit / Kondition ist unbekannt";
+constexpr const char* kAfterBitName = "nach einem BIT-Namen darf im Operanden nichts mehr folgen";
 
 TEST(Forms14, FileRegisterForms) {
   ExpectAll("", {
@@ -59,7 +60,11 @@ TEST(Forms14, BitForms) {
                      {" BTFSC 3,2", "1903"},
                      {" BTFSS 7Fh,7", "1FFF"},
                      {" BSF led", "1586"},
-                     {" BSF led,7", "1586"},
+                     // A BIT name is the whole operand.
+                     {" BSF led ; on", "1586"},
+                     {" BSF led+1", kAfterBitName},
+                     {" BSF led,7", kAfterBitName},
+                     {" BTFSC led 1", kAfterBitName},
                      {" BCF 6", kBitComma},
                      {" BCF nothing,1", "Bezeichner \"nothing\" ist nicht bekannt"},
                      {" BCF 6,", "Operand erwartet"},
@@ -79,6 +84,8 @@ TEST(Forms14, SkipConditionsAndOperands) {
                      {" SKIP led", "1D86"},
                      {" SKIP NOT led", "1986"},
                      {" skip not led", "1986"},
+                     {" SKIP led+1", kAfterBitName},
+                     {" SKIP NOT led,2", kAfterBitName},
                      {" SKIP 6,3", "1D86"},
                      {" SKIP NOT 6,3", "1986"},
                      {" SKIP", kBitUnknown},
@@ -121,7 +128,12 @@ TEST(Forms14, CallAndGoto) {
                     {" GOTO 8192", kRange},
                     {" GOTO -1", kRange},
                     {" ORG 10h\n GOTO $", "2810"},
-                    {" ORG 10h\n GOTO $+1", "2810"},
+                    {" ORG 10h\n GOTO $+1", "2811"},
+                    {" ORG 10h\n GOTO $-1", "280F"},
+                    {" ORG 10h\n GOTO ($ + 2)", "2812"},
+                    {" ORG 10h\n CALL $", "2010"},
+                    {" ORG 10h\n CALL $+2", "2012"},
+                    {" GOTO $-1", kRange},
                     {" NOP\n NOP\n goto $", "0000 0000 2802"},
                     {" CALL sub\n GOTO 0\nsub: RETURN", "2002 2800 0008"},
                     {" GOTO nowhere", "Bezeichner \"nowhere\" ist nicht bekannt"},

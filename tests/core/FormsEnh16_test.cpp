@@ -86,6 +86,9 @@ TEST(FormsEnh, BraIsRelativeToTheNextWord) {
                                          {" BRA 110h", "32FF"},
                                          {" BRA 111h", kRange},
                                          {" BRA 0", "33EF"},
+                                         {" BRA $", "33FF"},
+                                         {" BRA $-3", "33FC"},
+                                         {" BRA $+1", "3200"},
                                      });
   ExpectAll("CORE14ENH\n", {
                                {" ORG 200h\n BRA 101h", "3300"},

@@ -76,13 +76,21 @@ TEST_F(HexFixture, OnlyTheLastWordOfALineCounts) {
   EXPECT_EQ(s.CodeTop, 0x123);
 }
 
-TEST_F(HexFixture, ReservedWordsAreNotWritten) {
+// The summary describes the HEX file: words only reserved are neither code, fuses nor ID.
+TEST_F(HexFixture, ReservedWordsAreNotWrittenNorReported) {
   s.LineReservesOnly = true;
   Line(0, {0x1234, 0x5678});
+  Line(0x2000, {0, 0, 0, 0});
+  Line(0x2007, {0});
+  Line(0x2003, {0});
   s.LineReservesOnly = false;
   HexFinish(s);
   EXPECT_EQ(host.hex, ":00000001FF\r\n");
-  EXPECT_EQ(s.CodeTop, 1) << "reserved words still count for the code end";
+  EXPECT_EQ(s.CodeTop, 0);
+  EXPECT_FALSE(s.ConfigWordSeen);
+  EXPECT_FALSE(s.IdWordsSeen);
+  Line(0x2007, {0x3FF1});
+  EXPECT_TRUE(s.ConfigWordSeen);
 }
 
 TEST(Hex4, FourUpperCaseDigits) {

@@ -95,21 +95,26 @@ TEST(Kalvor, InstructionsReachHexListingAndSummary) {
       << dir.Read("prog.PRN");
 }
 
-TEST(Kalvor, FailedPass2KeepsPartialOutputsAndReportsTheLine) {
-  TScratchDir dir;
-  dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
-  const TRunResult r = dir.Console({"prog.pic"});
-  EXPECT_EQ(r.Status, 1);
-  const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
-  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
-                       "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
-                       Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
-  EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
-  EXPECT_EQ(dir.Read("prog.HEX"), "") << "no end record after a failed pass";
-  EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
-                                      "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
-                                      "*** Fehler:          " +
-                                      message + "\r\n");
+TEST(Kalvor, FailedPass2KeepsThePartialListingButNoNewHexFile) {
+  for (const bool oldHex : {false, true}) {
+    TScratchDir dir;
+    dir.Write("prog.pic", "a:\n GOTO nowhere ; jump\n NOP\n");
+    if (oldHex) dir.Write("prog.HEX", kEndRecord);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 1);
+    const std::string message = "Bezeichner \"nowhere\" ist nicht bekannt";
+    EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") +
+                         "\nPass 1 ...done\nPass 2\n .. übersetzt mit Fehlern." +
+                         Report(" GOTO nowhere? ; jump", message, "prog.pic", 2, 14));
+    EXPECT_EQ(r.Err, "prog.pic:2:14: Fehler: " + message + "\n");
+    EXPECT_EQ(dir.Read("prog.HEX"), oldHex ? kEndRecord : "<missing>") << "a failed run leaves the HEX file as it was";
+    const std::vector<std::string> left = {"prog.HEX", "prog.PRN", "prog.pic"};
+    EXPECT_EQ(dir.List(), std::vector<std::string>(left.begin() + !oldHex, left.end())) << "no temporary file stays";
+    EXPECT_EQ(dir.Read("prog.PRN"), kListHeader + Label(1, "a:") +
+                                        "CODE 0000    10 1000 0000 0000       2   GOTO nowhere ; jump\r\n"
+                                        "*** Fehler:          " +
+                                        message + "\r\n");
+  }
 }
 
 struct NamingCase {
@@ -131,8 +136,16 @@ TEST(Kalvor, FileNamesFollowTheSourceName) {
       {{"a.b\\prog"}, {"a.b\\prog"}, Names("a.b\\prog", "a.HEX", "a.PRN"), 0, {"a.HEX", "a.PRN"}, false},
       {{"prog."}, {"prog."}, Names("prog.", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
       {{"-L", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, true},
-      {{"-l", "prog"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, false},
-      {{"prog", "-L"}, {"prog.PIC"}, Names(".PIC", ".HEX", ".PRN"), 1, {}, false},
+      {{"prog", "-L"}, {"prog.PIC"}, Names("prog.PIC", "prog.HEX", "prog.PRN"), 0, {"prog.HEX", "prog.PRN"}, true},
+      // "-L" is the switch only as a whole argument; "--" ends the options.
+      {{"Projekt-LED/blink.pic"},
+       {"Projekt-LED/blink.pic"},
+       Names("Projekt-LED/blink.pic", "Projekt-LED/blink.HEX", "Projekt-LED/blink.PRN"),
+       0,
+       {"Projekt-LED/blink.HEX", "Projekt-LED/blink.PRN"},
+       false},
+      {{"my-Lib.pic"}, {"my-Lib.pic"}, Names("my-Lib.pic", "my-Lib.HEX", "my-Lib.PRN"), 0, {"my-Lib.HEX"}, false},
+      {{"-L", "--", "-L.pic"}, {"-L.pic"}, Names("-L.pic", "-L.HEX", "-L.PRN"), 0, {"-L.HEX", "-L.PRN"}, true},
       {{"-L", "--console", "prog"},
        {"prog.PIC"},
        Names("prog.PIC", "prog.HEX", "prog.PRN"),
@@ -188,13 +201,15 @@ TEST(Kalvor, Pass1ErrorsNameFileLineAndColumn) {
       {"x:\nINCLUDE inc.inc\n", {{"inc.inc", "\n  bogus"}}, "  bogus?", "illegale Operation", "inc.inc", 2, 8},
       // Windows-1252 source: the report shows its umlauts as UTF-8.
       {"gr\xFC\xDF:\ngr\xFC\xDF:", {}, "grüß:?", "deklariere Marken nicht zweimal!", "prog.pic", 2, 6},
-      // UTF-8 source with a character Windows-1252 lacks: the line up to it, marked where it is.
-      {"ok:\n; Pfeil \xE2\x86\x92 hier",
+      // UTF-8 source with a character Windows-1252 lacks in a string: the line up to it, marked there.
+      {"ok:\n DATA \"Pfeil \xE2\x86\x92 hier\" ; \xE2\x86\x92",
        {},
-       "; Pfeil ?",
+       " DATA \"Pfeil ?",
        "! Zeichen ist in Windows-1252 nicht darstellbar",
        "prog.pic",
        2,
+       14},
+      {"ok:\n MOVLW '\xE2\x86\x92'", {}, " MOVLW '?", "! Zeichen ist in Windows-1252 nicht darstellbar", "prog.pic", 2,
        9},
   };
   for (const FailCase& c : cases) {
@@ -232,6 +247,15 @@ TEST(Kalvor, SourcesInUtf8AndWindows1252GiveAUtf8Listing) {
   }
 }
 
+TEST(Kalvor, CommentsMayHoldAnyCharacterTheListingShowsAQuestionMark) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "x: NOP ; Pfeil \xE2\x86\x92 hier \xF0\x9F\x98\x80 \xC3\xBC\n");
+  const TRunResult r = dir.Console({"prog.pic"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(dir.Read("prog.PRN").find("       1  x: NOP ; Pfeil ? hier ? ü\r\n"), std::string::npos)
+      << dir.Read("prog.PRN");
+}
+
 struct IncludeCase {
   std::string main;     // path of the main source, given on the command line
   std::string include;  // operand of INCLUDE
@@ -249,10 +273,15 @@ TEST(Kalvor, IncludeNamesResolveLikeOnWindows) {
       {"prog.pic", "P16F84.INC", {"p16f84.inc"}, true},           // letter case differs
       {"prog.pic", "Defs.inc", {"defs.inc", "DEFS.INC"}, false},  // two candidates: none is taken
       {"prog.pic", "sub\\Defs.INC", {"sub/defs.inc"}, true},
+      {"prog.pic", "SUB\\A.INC", {"sub/a.inc"}, true},  // every part of the path may differ in case
+      {"src/prog.pic", "Lib\\Deep\\X.inc", {"src/lib/deep/x.inc"}, true},
+      {"prog.pic", "Sub\\a.inc", {"sub/a.inc", "SUB/a.inc"}, false},
+      {"prog.pic", "five.inc\t", {"five.inc"}, true},  // a trailing tab is no part of the name
+      {"prog.pic", "five.inc\t\t; comment", {"five.inc"}, true},
   };
   for (const IncludeCase& c : cases) {
     TScratchDir dir;
-    dir.Write(c.main, "INCLUDE " + c.include + "\n");
+    dir.Write(c.main, "INCLUDE\t" + c.include + "\n");
     for (const std::string& f : c.files) dir.Write(f, "inc:\n");
     const TRunResult r = dir.Console({c.main});
     EXPECT_EQ(r.Status, c.found ? 0 : 1) << c.main << " " << c.include << "\n" << r.Out;
@@ -306,12 +335,18 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
        nullptr,
        "\nDatei prog.HEX kann nicht angelegt werden: ist ein Verzeichnis\n",
        "prog.HEX: Fehler: kann nicht angelegt werden: ist ein Verzeichnis\n"},
-      {"disk full",
+      {"listing on a full disk",
        "prog.pic",
        {{"prog.pic", "x:\n"}},
        [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.PRN")); },
        "\nDatei prog.PRN kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
        "prog.PRN: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
+      {"HEX file on a full disk",
+       "prog.pic",
+       {{"prog.pic", "x:\n"}},
+       [](const TScratchDir& d) { fs::create_symlink("/dev/full", d.Path("prog.HEX")); },
+       "\nDatei prog.HEX kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n",
+       "prog.HEX: Fehler: kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n"},
       {"source named like its HEX file",
        "prog.HEX",
        {{"prog.HEX", "x:\n"}},
@@ -332,7 +367,7 @@ TEST(Kalvor, FileProblemsNameTheFileAndCauseAndTouchNoSource) {
        "prog.PRN: Fehler: ist eine Quelldatei und wird nicht überschrieben\n"},
   };
   for (const IoCase& c : cases) {
-    if (c.prepare && std::string(c.what) == "disk full" && ::access("/dev/full", W_OK) != 0) continue;
+    if (std::string(c.what).find("full disk") != std::string::npos && ::access("/dev/full", W_OK) != 0) continue;
     TScratchDir dir;
     for (const auto& [name, text] : c.files) dir.Write(name, text);
     if (c.prepare) c.prepare(dir);
@@ -352,6 +387,133 @@ TEST(Kalvor, WithoutASourceTheUsageIsShown) {
     EXPECT_EQ(r.Status, 2) << "a usage problem; a window attempt without a display would abort";
     EXPECT_EQ(r.Out, kUsage);
     EXPECT_EQ(r.Err, "kalvor: Fehler: keine Quelldatei angegeben\n");
+  }
+}
+
+struct ArgsCase {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(Kalvor, CommandLineFollowsLinuxConventions) {
+  const std::string help = kUsage +
+                           "\n"
+                           "  -L          die Symbol-Liste (Adreßliste) ans Ende der Listing-Datei (.PRN) schreiben\n"
+                           "  --console   alles im Terminal ausgeben, auch wenn eine grafische Anzeige da ist\n"
+                           "  -h, --help  diese Hilfe zeigen\n"
+                           "  --version   Name und Version zeigen\n"
+                           "  --          alle weiteren Argumente sind Dateinamen, auch wenn sie mit \"-\" beginnen\n"
+                           "\n"
+                           "Ohne Quelldatei öffnet Kalvor mit grafischer Anzeige einen Dateiauswahl-Dialog.\n"
+                           "Exit-Status: 0 fehlerfrei, 1 Fehler in der Quelle oder beim Dateizugriff, 2 falscher "
+                           "Aufruf.\n";
+  const std::string usageError = "kalvor: Fehler: ";
+  const ArgsCase cases[] = {
+      {{"--help"}, 0, help, ""},
+      {{"prog.pic", "-h"}, 0, help, ""},
+      {{"--version"}, 0, "Kalvor " KALVOR_VERSION "\n", ""},
+      {{"--bogus", "prog.pic"}, 2, kUsage, usageError + "unbekannte Option \"--bogus\"\n"},
+      {{"-l", "prog.pic"}, 2, kUsage, usageError + "unbekannte Option \"-l\"\n"},
+      {{"-"}, 2, kUsage, usageError + "unbekannte Option \"-\"\n"},
+      {{"prog.pic", "other.pic"}, 2, kUsage, usageError + "nur eine Quelldatei erlaubt: \"prog.pic\", \"other.pic\"\n"},
+      {{"-L", "--console"}, 2, kUsage, usageError + "keine Quelldatei angegeben\n"},
+  };
+  for (const ArgsCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", "x:\n");
+    // A display is configured: none of these may try to open a window.
+    const TRunResult r = dir.Run(c.args, {"-u", "QT_QPA_PLATFORM", "DISPLAY=:4711"});
+    const std::string label = c.args.front();
+    EXPECT_EQ(r.Status, c.status) << label;
+    EXPECT_EQ(r.Out, c.out) << label;
+    EXPECT_EQ(r.Err, c.err) << label;
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"prog.pic"}) << label << ": nothing is assembled";
+  }
+}
+
+TEST(Kalvor, AFailedWriteOnStandardOutputFailsTheRun) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "needs /dev/full";
+  TScratchDir dir;
+  dir.Write("prog.pic", "x:\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--console", "prog.pic"}, {"--help"}}) {
+    const TRunResult r = dir.Run(args, {}, "/dev/full");
+    EXPECT_EQ(r.Status, 1) << args.back();
+    EXPECT_EQ(r.Err,
+              "kalvor: Fehler: Standardausgabe kann nicht geschrieben werden: kein Platz mehr auf dem Datenträger\n")
+        << args.back();
+  }
+  EXPECT_EQ(dir.Read("prog.HEX"), kEndRecord) << "the outputs are still written";
+}
+
+#ifdef KALVOR_WITH_WINDOW
+TEST(Kalvor, AnUnreachableDisplayFallsBackToTheTerminal) {
+  TScratchDir dir;
+  dir.Write("prog.pic", "x:\n");
+  const TRunResult r = dir.Run({"prog.pic"}, {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "DISPLAY=:4711"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, kBanner + Names("prog.pic", "prog.HEX", "prog.PRN") + Done("0000"));
+  EXPECT_EQ(r.Err, "kalvor: Hinweis: keine Verbindung zur grafischen Anzeige (DISPLAY=:4711), Ausgabe im Terminal\n");
+}
+#endif
+
+struct SummaryCase {
+  const char* source;
+  std::string summary;  // standard output after "Pass 2 ...done"
+  std::string hex;
+};
+
+// The summary speaks of the HEX file: reserved words are neither code, fuses nor ID words.
+TEST(Kalvor, SummaryReportsOnlyWordsTheHexFileHolds) {
+  const std::string fusesOk = "Fuses\t@ \t2007h : programmiert!\n";
+  const std::string fusesMissing = "Fuses\t@ \t2007h : fehlen! (manuell im Programmer einstellen!)\n";
+  const std::string idOk = "ID\t2000 ..\t2003h : programmiert!\n";
+  const std::string idMissing = "ID\t2000 ..\t2003h : fehlen!\n";
+  const std::string codeTop = "Code\tbis \t0000h : Keine Fehler gefunden.\n";
+  const SummaryCase cases[] = {
+      {" ORG 2007h\n DS 1\n", codeTop + fusesMissing + idMissing, kEndRecord},
+      {" ORG 2000h\n DS 4\n", codeTop + fusesMissing + idMissing, kEndRecord},
+      {" nop\n DS 10h\n", codeTop + fusesMissing + idMissing, ":020000000000FE\r\n" + kEndRecord},
+      {" ORG 2006h\n DATA 1, 3FF1h\n ORG 2003h\n DATA 7\n", codeTop + fusesOk + idOk,
+       ":04400C000100F13F7F\r\n:024006000700B1\r\n" + kEndRecord},
+  };
+  for (const SummaryCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", c.source);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, 0) << c.source;
+    EXPECT_TRUE(EndsWith(r.Out, "Pass 2 ...done\n" + c.summary)) << c.source << "\n" << r.Out;
+    EXPECT_EQ(dir.Read("prog.HEX"), c.hex) << c.source;
+  }
+}
+
+struct CodeCase {
+  const char* source;
+  std::string hex;  // the HEX file of a clean run, or empty
+  std::string err;  // standard error of a failed run
+};
+
+// Sources that once assembled silently into wrong code or data.
+TEST(Kalvor, NothingIsDroppedOrMisplacedSilently) {
+  const CodeCase cases[] = {
+      {" ORG 10h\n GOTO $-1\n CALL $\n goto $\n CORE14ENH\n BRA $-3\n", ":080020000F2811201228FC3307\r\n" + kEndRecord,
+       ""},
+      {" DATA 'A'+1, 5\n", ":0400000042000500B5\r\n" + kEndRecord, ""},
+      {" DATA \"AB\"+1, 5\n", "", "prog.pic:1:11: Fehler: nach einer Zeichenkette wird \",\" erwartet\n"},
+      {"SEG RAM\n nop\n", "", "prog.pic:2:5: Fehler: Diese Operation ist nur im CODE-Segment möglich\n"},
+      {"led: BIT 6,3\n BSF led+1\n", "",
+       "prog.pic:2:9: Fehler: nach einem BIT-Namen darf im Operanden nichts mehr folgen\n"},
+  };
+  for (const CodeCase& c : cases) {
+    TScratchDir dir;
+    dir.Write("prog.pic", c.source);
+    const TRunResult r = dir.Console({"prog.pic"});
+    EXPECT_EQ(r.Status, c.err.empty() ? 0 : 1) << c.source;
+    EXPECT_EQ(r.Err, c.err) << c.source;
+    if (c.err.empty()) {
+      EXPECT_EQ(dir.Read("prog.HEX"), c.hex) << c.source;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Hostile inputs through the real program: every run ends with a clear message or a correct
 // result, with the right exit status, and writes nothing but its HEX file and listing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,8 +64,22 @@ const HostileCase kCases[] = {
      false},
     {"invalid UTF-8 taken as Windows-1252", [](auto& d) { Source(d, "; caf\xe9 \xff\xc3\n nop\n"); }, 0,
      "Keine Fehler gefunden", true},
-    {"UTF-8 character outside Windows-1252", [](auto& d) { Source(d, " nop\n; \xe2\x86\x92 arrow\n"); }, 1,
-     "p.pic:2:3: Fehler: ! Zeichen ist in Windows-1252 nicht darstellbar", false},
+    {"UTF-8 character outside Windows-1252 in a comment", [](auto& d) { Source(d, " nop\n; \xe2\x86\x92 arrow\n"); },
+     0, "Keine Fehler gefunden", true},
+    {"UTF-8 character outside Windows-1252 in a string", [](auto& d) { Source(d, " DATA \"\xe2\x86\x92\"\n"); }, 1,
+     "p.pic:1:8: Fehler: ! Zeichen ist in Windows-1252 nicht darstellbar", false},
+    {"include of a device", [](auto& d) { Source(d, " INCLUDE /dev/zero\n"); }, 1,
+     "p.pic:1:19: Fehler: ! kann Datei \"/dev/zero\" nicht lesen: keine gewöhnliche Datei", false},
+    {"include of a FIFO",
+     [](auto& d) {
+       Source(d, " INCLUDE pipe.inc\n");
+       ::mkfifo(d.Path("pipe.inc").c_str(), 0644);
+     },
+     1, "p.pic:1:18: Fehler: ! kann Datei \"pipe.inc\" nicht lesen: keine gewöhnliche Datei", false},
+    {"source is a FIFO", [](auto& d) { ::mkfifo(d.Path("p.pic").c_str(), 0644); }, 1,
+     "p.pic: Fehler: kann nicht gelesen werden: keine gewöhnliche Datei", false},
+    {"source is a link to a device", [](auto& d) { ::symlink("/dev/zero", d.Path("p.pic").c_str()); }, 1,
+     "p.pic: Fehler: kann nicht gelesen werden: keine gewöhnliche Datei", false},
     {"ORG past the top", [](auto& d) { Source(d, " ORG 0FFFFh\n"); }, 1,
      "p.pic:1:12: Fehler: Wert außerhalb des zulässigen Bereiches", false},
     {"DS wraps the counter past FFFFh", [](auto& d) { Source(d, " DS 0FFFFh\n DS 2\n nop\n"); }, 0,
@@ -80,6 +95,16 @@ const HostileCase kCases[] = {
      0, "Keine Fehler gefunden", true},
     {"number beyond the limit", [](auto& d) { Source(d, " DATA 2147483648\n"); }, 1,
      "p.pic:1:17: Fehler: Fehler im Ausdruck", false},
+    // Nesting deep enough to overflow the stack ends with a message instead.
+    {"100,000 nested parentheses", [](auto& d) { Source(d, " movlw " + std::string(100'000, '(') + "1\n"); }, 1,
+     "p.pic:1:109: Fehler: Ausdruck zu tief verschachtelt (höchstens 100 Klammerebenen)", false},
+    {"LOW nested 50,000 deep in EQU",
+     [](auto& d) {
+       std::string expr;
+       for (int i = 0; i < 50'000; ++i) expr += "LOW(";
+       Source(d, "x: EQU " + expr + "1" + std::string(50'000, ')') + "\n");
+     },
+     1, "p.pic:1:412: Fehler: Ausdruck zu tief verschachtelt (höchstens 100 Klammerebenen)", false},
     {"literal beyond the limit", [](auto& d) { Source(d, " movlw 256\n"); }, 1,
      "p.pic:1:11: Fehler: Wert außerhalb des zulässigen Bereiches", false},
 };
@@ -98,12 +123,10 @@ TEST(KalvorHostile, EveryInputEndsCleanlyAndWritesOnlyItsOutputs) {
       expected.push_back("p.PRN");
       std::sort(expected.begin(), expected.end());
       EXPECT_TRUE(dir.Read("p.HEX").ends_with(":00000001FF\r\n")) << c.name;
-    } else if (c.status != 0 && dir.Exists("p.HEX")) {
-      // A pass-2 failure leaves the outputs as far as they were written, without an end record.
-      expected.push_back("p.HEX");
+    } else if (c.status != 0 && dir.Exists("p.PRN")) {
+      // A pass-2 failure leaves the listing as far as it was written, and no HEX file.
       expected.push_back("p.PRN");
       std::sort(expected.begin(), expected.end());
-      EXPECT_FALSE(dir.Read("p.HEX").ends_with(":00000001FF\r\n")) << c.name;
     }
     EXPECT_EQ(dir.List(), expected) << c.name;
   }

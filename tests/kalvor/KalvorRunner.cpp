@@ -63,16 +63,18 @@ std::vector<std::string> TScratchDir::List() const {
   return names;
 }
 
-TRunResult TScratchDir::Run(const std::vector<std::string>& args, const std::vector<std::string>& env) const {
+TRunResult TScratchDir::Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                            const std::string& stdoutPath) const {
   std::string cmd = "cd " + Quote(work_) + " && env";
   for (const std::string& e : env) cmd += " " + e;
   cmd += " " + Quote(KALVOR_BINARY);
   for (const std::string& a : args) cmd += " " + Quote(a);
-  cmd += " >" + Quote(root_ + "/stdout") + " 2>" + Quote(root_ + "/stderr") + " </dev/null";
+  cmd += " >" + Quote(stdoutPath.empty() ? root_ + "/stdout" : stdoutPath);
+  cmd += " 2>" + Quote(root_ + "/stderr") + " </dev/null";
   const int raw = std::system(cmd.c_str());
   TRunResult r;
   r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  r.Out = Slurp(root_ + "/stdout");
+  r.Out = stdoutPath.empty() ? Slurp(root_ + "/stdout") : "";
   r.Err = Slurp(root_ + "/stderr");
   return r;
 }

@@ -34,7 +34,9 @@ class TScratchDir {
   std::vector<std::string> List() const;
 
   /// Runs kalvor with `args` in this directory; `env` is put before it ("VAR=value" or "-u VAR").
-  TRunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) const;
+  /// Standard output goes to `stdoutPath` when one is given (Out stays empty).
+  TRunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                 const std::string& stdoutPath = "") const;
   /// Runs kalvor --console with `args`.
   TRunResult Console(std::vector<std::string> args) const;
 

@@ -4,25 +4,29 @@
 #include <string>
 #include <string_view>
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// The file names of one run.
 struct TFileNames {
-  std::string SourceName;  ///< the source as given, ".PIC" appended when it has no "."
+  std::string SourceName;  ///< the source to read
   std::string HexName;     ///< up to the last "." of the source's file name, then ".HEX"
   std::string ListName;    ///< up to the last "." of the source's file name, then ".PRN"
   std::string SourceDir;   ///< up to and including the last "/", empty when there is none
 };
 
-/// Derives all names from the source name as the user gave it.
+/// Names for a source used as it is named (Orvix's tab): outputs beside it, nothing appended.
+TFileNames NamesForSource(std::string_view source);
+
+/// Names for a source as the user typed it (Kalvor): ".PIC" appended when it has no extension.
 TFileNames DeriveFileNames(std::string_view source);
 
 /// The path of an include file named in a source (UTF-8): quotes dropped, "\" taken as "/",
 /// relative names looked up in `sourceDir`.
 std::string IncludePath(std::string_view sourceDir, std::string_view name);
 
-/// `path` itself when it exists; otherwise the one entry of its directory whose name differs only
-/// in letter case (a-z), or `path` unchanged when there is none or more than one.
+/// `path` itself when it exists; otherwise the path whose every part that does not exist as
+/// written is the one entry of its directory differing only in letter case (a-z); `path`
+/// unchanged when a part has no such entry or more than one.
 std::string FindCaseVariant(const std::string& path);
 
-}  // namespace kalvor
+}  // namespace zoviv::files

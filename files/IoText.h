@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// The cause behind an errno value, in German (UTF-8).
 std::string CauseText(int err);
 
-}  // namespace kalvor
+}  // namespace zoviv::files

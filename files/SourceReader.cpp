@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "TextCodec.h"
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 // Length of the UTF-8 sequence a lead byte starts (1 for bytes that cannot start one).
@@ -28,6 +29,21 @@ std::size_t SafeCut(const char* data, std::size_t n) {
     return SequenceLength(b) > back ? n - back : n;
   }
   return n;
+}
+
+// True when the end of `text` lies in a comment: after a ";" that is not inside quotes.
+bool InComment(std::string_view text) {
+  char quote = 0;
+  for (const char c : text) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == ';') {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool HasHighBytes(const char* data, std::size_t n) {
@@ -70,10 +86,11 @@ int ScanEncoding(int fd, std::vector<char>& buf, TSourceEncoding& encoding) {
 
 int TSourceReader::Open(const std::string& path) {
   Close();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular files are read.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) return errno;
   struct stat st;
-  int err = ::fstat(fd_, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  int err = ::fstat(fd_, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? kNotRegular : 0;
   if (err == 0) {
     id_ = {st.st_dev, st.st_ino};
     if (buf_.empty()) buf_.resize(kChunk + 4);
@@ -114,7 +131,16 @@ TLineResult TSourceReader::Deliver(std::string_view raw, std::string& line) {
     line.append(raw);
     return TLineResult::Line;
   }
-  return zoviv::Utf8ToCp1252(raw, line) == std::string_view::npos ? TLineResult::Line : TLineResult::BadChar;
+  const std::size_t start = line.size();
+  bool comment = false;
+  for (;;) {
+    const std::size_t bad = zoviv::Utf8ToCp1252(raw, line);
+    if (bad == std::string_view::npos) return TLineResult::Line;
+    comment = comment || InComment(std::string_view(line).substr(start));
+    if (!comment) return TLineResult::BadChar;
+    line += '?';
+    raw.remove_prefix(std::min(raw.size(), bad + SequenceLength(static_cast<unsigned char>(raw[bad]))));
+  }
 }
 
 TLineResult TSourceReader::ReadLine(std::string& line) {
@@ -154,4 +180,4 @@ TLineResult TSourceReader::ReadLine(std::string& line) {
   }
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 // clang-format off
@@ -23,7 +23,8 @@ constexpr std::pair<int, const char*> kCauses[] = {
     {ENFILE, "zu viele offene Dateien"},
     {ENAMETOOLONG, "Dateiname zu lang"},
     {ELOOP, "zu viele symbolische Verknüpfungen"},
-    {ESPIPE, "keine gewöhnliche Datei"},  // both passes read the source from its start
+    {EPIPE, "der Empfänger hat die Pipe geschlossen"},
+    {ESPIPE, "keine gewöhnliche Datei"},  // kNotRegular: devices, FIFOs and sockets are not read
 };
 // clang-format on
 
@@ -35,4 +36,4 @@ std::string CauseText(int err) {
   return std::strerror(err);
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -10,7 +10,7 @@
 #include "Messages.h"
 #include "TextCodec.h"
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 constexpr std::string_view kNichtDarstellbar = "! Zeichen ist in Windows-1252 nicht darstellbar";
@@ -130,12 +130,14 @@ void TFileHost::WriteList(std::string_view text) {
 }
 
 bool TFileHost::CreateOutputs(const std::string& hexName, const std::string& listName) {
-  return hex_.Create(hexName) && list_.Create(listName);
+  return hex_.CreateReplacing(hexName) && list_.Create(listName);
 }
 
-bool TFileHost::CloseOutputs() {
-  const bool hexOk = hex_.Close();
+bool TFileHost::CloseOutputs(bool keepHex) {
   const bool listOk = list_.Close();
+  if (keepHex && listOk) return hex_.Commit();
+  const bool hexOk = hex_.Close();
+  hex_.Discard();
   return hexOk && listOk;
 }
 
@@ -145,4 +147,4 @@ const TOutFile* TFileHost::FailedOutput() const {
   return nullptr;
 }
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -10,7 +10,7 @@
 #include "SourceReader.h"
 #include "Zoviv.h"
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// One level of the include stack.
 struct TQuellFile {
@@ -32,9 +32,11 @@ class TFileHost : public zoviv::TAsmHost {
   /// Closes every source file.
   void CloseSources();
   /// Creates both outputs; false when one fails (the failing one is returned by FailedOutput).
+  /// The HEX file is written beside its place until CloseOutputs keeps it.
   bool CreateOutputs(const std::string& hexName, const std::string& listName);
-  /// Closes both outputs; false when writing either failed.
-  bool CloseOutputs();
+  /// Closes both outputs; the new HEX file replaces the old one only when `keepHex` is true and
+  /// both were written completely. False when writing either failed.
+  bool CloseOutputs(bool keepHex);
   /// The output that failed first, or nullptr.
   const TOutFile* FailedOutput() const;
   /// True when `path` names a file this run has read as a source.
@@ -63,4 +65,4 @@ class TFileHost : public zoviv::TAsmHost {
   std::string listUtf8_;  // reused buffer for the listing's UTF-8 text
 };
 
-}  // namespace kalvor
+}  // namespace zoviv::files

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "KalvorRunner.h"
+#include "TempDir.h"
 
-namespace kalvor {
+namespace zoviv::files {
 namespace {
 
 constexpr std::size_t kChunk = TSourceReader::kChunk;
@@ -36,7 +36,7 @@ std::vector<std::string> ReadAll(TSourceReader& reader) {
 }
 
 std::vector<std::string> LinesOf(const std::string& bytes) {
-  test::TScratchDir dir;
+  test::TTempDir dir;
   dir.Write("f", bytes);
   TSourceReader reader;
   EXPECT_EQ(reader.Open(dir.Path("f")), 0);
@@ -83,12 +83,17 @@ TEST(SourceReader, Utf8IsDecodedAndAnythingElseTakenAsWindows1252) {
         "a\xE4",
         "<end>"}},
       {"ok\n\xC3\xA4 \xE2\x86\x92 x\nnext", {"ok", "<bad:\xE4 >"}},
+      // In a comment a character Windows-1252 lacks becomes "?"; in quotes it stays an error.
+      {"; Pfeil \xE2\x86\x92 hier\nx", {"; Pfeil ? hier", "x", "<end>"}},
+      {" MOVLW ';' ; \xE2\x86\x92\xF0\x9F\x98\x80 \xC3\xA4", {" MOVLW ';' ; ?? \xE4", "<end>"}},
+      {" DATA \"a;\xE2\x86\x92\" ; x", {"<bad: DATA \"a;>"}},
+      {" MOVLW '\xE2\x86\x92' ; \xE2\x86\x92", {"<bad: MOVLW '>"}},
   };
   for (const auto& [bytes, lines] : cases) EXPECT_EQ(LinesOf(bytes), lines) << bytes.substr(0, 40);
 }
 
 TEST(SourceReader, RewindStartsOverWithTheSameEncoding) {
-  test::TScratchDir dir;
+  test::TTempDir dir;
   dir.Write("f", std::string(kChunk + 100, 'a') + "\n\xC3\xBC\nlast");
   TSourceReader reader;
   ASSERT_EQ(reader.Open(dir.Path("f")), 0);
@@ -99,4 +104,4 @@ TEST(SourceReader, RewindStartsOverWithTheSameEncoding) {
 }
 
 }  // namespace
-}  // namespace kalvor
+}  // namespace zoviv::files

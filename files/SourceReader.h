@@ -3,14 +3,18 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace kalvor {
+namespace zoviv::files {
 
 /// How a file's bytes become Windows-1252: as they are, or decoded from UTF-8.
 enum class TSourceEncoding { Cp1252, Utf8 };
+
+/// The error Open returns for a device, FIFO or socket: both passes read a source from its start.
+inline constexpr int kNotRegular = ESPIPE;
 
 /// What one ReadLine call produced.
 enum class TLineResult { Line, End, BadChar, IoError };
@@ -32,7 +36,8 @@ class TSourceReader {
   TSourceReader& operator=(const TSourceReader&) = delete;
   ~TSourceReader() { Close(); }
 
-  /// Opens `path` and decides its encoding with one pass over it; 0 or an errno value.
+  /// Opens the regular file `path` and decides its encoding with one pass over it; 0 or an errno
+  /// value (kNotRegular for anything but a regular file).
   int Open(const std::string& path);
   /// Positions the reader at the first line again; 0 or an errno value.
   int Rewind();
@@ -41,7 +46,8 @@ class TSourceReader {
   /// True while a file is open.
   bool IsOpen() const { return fd_ >= 0; }
   /// Appends the next line without its end (CR LF, LF or CR) to `line` as Windows-1252.
-  /// BadChar: `line` holds the part before the character Windows-1252 cannot hold.
+  /// A character Windows-1252 cannot hold becomes "?" in a comment; elsewhere the result is
+  /// BadChar and `line` holds the part before it.
   TLineResult ReadLine(std::string& line);
   /// The errno value behind the last IoError.
   int Error() const { return error_; }
@@ -66,4 +72,4 @@ class TSourceReader {
   std::string carry_;       // a line that spans chunks
 };
 
-}  // namespace kalvor
+}  // namespace zoviv::files
