@@ -245,7 +245,10 @@ QWidget* TOptionsDialog::KeystrokesPage() {
   keyList_->setObjectName(QStringLiteral("KeystrokeList"));
   keyList_->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keystroke"), QStringLiteral("Keystroke 2")});
   keyList_->setRootIsDecorated(false);
+  keyList_->header()->setStretchLastSection(false);
   keyList_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  keyList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  keyList_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   layout->addWidget(keyList_);
 
   auto* edits = new QFormLayout;
