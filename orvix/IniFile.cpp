@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include "TextFile.h"
 
@@ -78,8 +77,8 @@ void TIniFile::SetText(const QString& text) {
     if (line.endsWith(u'\r')) line.chop(1);
     if (i + 1 == lines.size() && line.isEmpty()) break;  // the end of the last line
     const QString trimmed = line.trimmed();
-    if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-      sections_.push_back({trimmed.mid(1, trimmed.size() - 2).trimmed(), line, {}});
+    if (trimmed.startsWith(u'[') && trimmed.contains(u']')) {  // text after "]" does not count
+      sections_.push_back({trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed(), line, {}});
       continue;
     }
     const qsizetype equals = line.indexOf(u'=');

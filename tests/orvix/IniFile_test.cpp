@@ -42,6 +42,8 @@ class TIniFileTest : public QObject {
         << "; comment\n[X]\nz=1\n\n[Main]\nFoo=bar\nLeft=1\n\n[Y]\nq\n"
         << QStringList{"w|Main|Left|2", "w|Main|New|3", "w|Z|A|4"}
         << "; comment\n[X]\nz=1\n\n[Main]\nFoo=bar\nLeft=2\nNew=3\n\n[Y]\nq\n[Z]\nA=4\n";
+    QTest::newRow("header with a comment") << "[Main] ; window\nLeft=1\n"
+                                           << QStringList{"w|main|Left|2"} << "[Main] ; window\nLeft=2\n";
     QTest::newRow("delete key") << "[S]\na=1\nB=2\nc=3\n"
                                 << QStringList{"d|s|b", "d|S|missing", "d|None|a"} << "[S]\na=1\nc=3\n";
     QTest::newRow("erase section") << "[A]\nx=1\n[OpenFiles]\nNum=2\nFile0=a\n[B]\ny=2\n"
