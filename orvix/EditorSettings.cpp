@@ -28,8 +28,7 @@ void TEditorSettings::ApplyToNewEditor(TEditor& editor) const {
 void TEditorSettings::ApplyTo(TEditor& editor) const { ApplyEditorOptions(options_, editor); }
 
 bool TEditorSettings::RunDialog(TUiPrompts& prompts, QWidget* parent) {
-  TOptionsDialog dialog(
-      options_, [&prompts](int beepKind) { prompts.Sound(SoundForBeepKind(beepKind)); }, parent);
+  TOptionsDialog dialog(options_, prompts, parent);
   if (prompts.ShowModal(dialog) != QDialog::Accepted) return false;
   options_ = dialog.Options();
   return true;

@@ -10,6 +10,7 @@
 #include "Editor.h"
 #include "EditorSettings.h"
 #include "FileTabSheet.h"
+#include "Printing.h"
 #include "SessionState.h"
 
 namespace {
@@ -33,6 +34,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePageControl();
   CreateStatusBar();
   aboutForm_ = new TAboutForm(this);
+  CreatePrinting();
   FormCreate();
 }
 
@@ -47,6 +49,7 @@ void TMainForm::FormCreate() {
   session_ = new TSessionState(fmHistorie_, this);
   connect(session_, &TSessionState::RecentFileChosen, this, &TMainForm::RecentFileClick);
   LoadState();
+  printing_->InstallDefaultHeaderFooter();
 }
 
 void TMainForm::FormActivate() {

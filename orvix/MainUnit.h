@@ -18,6 +18,7 @@ class TAboutForm;
 class TEditor;
 class TEditorSettings;
 class TFileTabSheet;
+class TPrinting;
 class TSessionState;
 
 /// The one main window of Orvix.
@@ -101,6 +102,7 @@ class TMainForm : public QMainWindow {
   void CreatePageControl();
   void CreateStatusBar();
   QList<QKeySequence> WindowShortcuts() const;
+  void CreatePrinting();
 
   // Life cycle.
   void FormCreate();
@@ -133,4 +135,5 @@ class TMainForm : public QMainWindow {
   QComboBox* hilitCombo_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
+  TPrinting* printing_ = nullptr;
 };

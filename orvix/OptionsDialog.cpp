@@ -1,10 +1,8 @@
 #include "OptionsDialog.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +21,7 @@
 #include "IniOpts.h"
 #include "Keystrokes.h"
 #include "OptionsToEditor.h"
+#include "UiPrompts.h"
 
 namespace {
 
@@ -77,8 +76,8 @@ int FirstKey(const QKeySequence& sequence) { return sequence.isEmpty() ? 0 : seq
 
 }  // namespace
 
-TOptionsDialog::TOptionsDialog(const EditorOptions& options, std::function<void(int)> hear, QWidget* parent)
-    : QDialog(parent), options_(options), hear_(std::move(hear)) {
+TOptionsDialog::TOptionsDialog(const EditorOptions& options, TUiPrompts& prompts, QWidget* parent)
+    : QDialog(parent), options_(options), prompts_(prompts) {
   setObjectName(QStringLiteral("SynEditOptionsDialog"));
   setWindowTitle(QStringLiteral("Editor Options"));
   auto* pages = new QTabWidget(this);
@@ -107,8 +106,8 @@ QPushButton* TOptionsDialog::ColorButton(const char* name, const QString& captio
   auto* button = new QPushButton(Swatch(color), caption);
   button->setObjectName(QLatin1String(name));
   connect(button, &QPushButton::clicked, this, [this, button, &color] {
-    const QColor chosen = QColorDialog::getColor(ToQColor(color), this, button->text());
-    if (!chosen.isValid()) return;
+    QColor chosen = ToQColor(color);
+    if (!prompts_.ChooseColor(chosen)) return;
     color = FromQColor(chosen);
     button->setIcon(Swatch(color));
   });
@@ -119,9 +118,8 @@ QPushButton* TOptionsDialog::FontButton(const char* name, const QString& caption
   auto* button = new QPushButton(caption + QStringLiteral(": ") + FontCaption(font));
   button->setObjectName(QLatin1String(name));
   connect(button, &QPushButton::clicked, this, [this, button, caption, &font] {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), this, caption);
-    if (!ok) return;
+    QFont chosen = ToQFont(font);
+    if (!prompts_.ChooseFont(chosen)) return;
     font = WithQFont(font, chosen);
     button->setText(caption + QStringLiteral(": ") + FontCaption(font));
   });
@@ -227,9 +225,7 @@ QWidget* TOptionsDialog::OptionsPage() {
   connect(beep, &QComboBox::currentIndexChanged, this, [this](int index) { options_.BeepKind = index; });
   auto* play = new QPushButton(QStringLiteral("Play"));
   play->setObjectName(QStringLiteral("BeepPlayButton"));
-  connect(play, &QPushButton::clicked, this, [this] {
-    if (hear_) hear_(options_.BeepKind);
-  });
+  connect(play, &QPushButton::clicked, this, [this] { prompts_.Sound(SoundForBeepKind(options_.BeepKind)); });
   soundLayout->addWidget(beep, 1);
   soundLayout->addWidget(play);
   right->addWidget(sound);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "EditorOptions.h"
 
@@ -12,14 +11,15 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QVBoxLayout;
+class TUiPrompts;
 
 /// Edits a copy of the options; a control the user does not touch leaves its value exactly as it was.
 class TOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  /// `hear` plays the error sound of a beep kind when the user wants to hear it.
-  TOptionsDialog(const EditorOptions& options, std::function<void(int)> hear, QWidget* parent = nullptr);
+  /// Font and colour choices and the error sound go through `prompts`.
+  TOptionsDialog(const EditorOptions& options, TUiPrompts& prompts, QWidget* parent = nullptr);
 
   /// The options as edited.
   const EditorOptions& Options() const { return options_; }
@@ -38,7 +38,7 @@ class TOptionsDialog : public QDialog {
   void ResetKeys();
 
   EditorOptions options_;
-  std::function<void(int)> hear_;
+  TUiPrompts& prompts_;
   QTreeWidget* keyList_ = nullptr;
   QKeySequenceEdit* keyEdit_ = nullptr;
   QKeySequenceEdit* alternateEdit_ = nullptr;

@@ -1,8 +1,12 @@
 #include "UiPrompts.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 QString TDialogPrompts::OpenFileName(const QStringList& filters) {
   QFileDialog dialog(parent_);
@@ -39,4 +43,27 @@ int TDialogPrompts::ShowModal(QDialog& dialog) { return dialog.exec(); }
 void TDialogPrompts::Sound(TSoundKind kind) {
   if (!sounds_) sounds_ = MakeDesktopSoundPlayer();
   sounds_->Play(kind);
+}
+
+// Copies and page ranges stay in `printer`, which prints them; printing only the current page or the
+// selection has no meaning for a whole file.
+bool TDialogPrompts::PrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                    QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TDialogPrompts::ChooseFont(QFont& font) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, parent_);
+  if (ok) font = chosen;
+  return ok;
+}
+
+bool TDialogPrompts::ChooseColor(QColor& color) {
+  const QColor chosen = QColorDialog::getColor(color, parent_);
+  if (!chosen.isValid()) return false;
+  color = chosen;
+  return true;
 }

@@ -7,7 +7,10 @@
 
 #include "Sounds.h"
 
+class QColor;
 class QDialog;
+class QFont;
+class QPrinter;
 class QWidget;
 
 /// The questions and messages the main window puts to the user.
@@ -26,6 +29,12 @@ class TUiPrompts {
   virtual int ShowModal(QDialog& dialog) = 0;
   /// Plays an event sound.
   virtual void Sound(TSoundKind kind) = 0;
+  /// The print dialog for `printer`, which keeps the choices made; true when the user chose to print.
+  virtual bool PrintDialog(QPrinter& printer) = 0;
+  /// The font dialog preset with `font`; true, with `font` changed, when the user chose one.
+  virtual bool ChooseFont(QFont& font) = 0;
+  /// The colour dialog preset with `color`; true, with `color` changed, when the user chose one.
+  virtual bool ChooseColor(QColor& color) = 0;
 };
 
 /// The real dialogs, owned by `parent`'s window.
@@ -39,6 +48,9 @@ class TDialogPrompts : public TUiPrompts {
   void ShowMessage(const QString& caption, const QString& text) override;
   int ShowModal(QDialog& dialog) override;
   void Sound(TSoundKind kind) override;
+  bool PrintDialog(QPrinter& printer) override;
+  bool ChooseFont(QFont& font) override;
+  bool ChooseColor(QColor& color) override;
 
  private:
   QWidget* parent_;

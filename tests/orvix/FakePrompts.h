@@ -1,7 +1,9 @@
 // A stand-in for the window's dialogs: scripted answers, and a record of what was asked.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -13,12 +15,15 @@ class TFakePrompts : public TUiPrompts {
   QStringList OpenNames;  // answers of the open dialog, in order; none left = cancelled
   QStringList SaveNames;  // answers of the save dialog, in order; none left = cancelled
   QList<bool> Answers;    // Yes (true) / No answers, in order; none left = No
+  std::function<int(QDialog&)> OnModal;          // plays the user of a modal dialog; none = accepted at once
+  std::function<bool(QPrinter&)> OnPrintDialog;  // plays the print dialog; none = cancelled
+  QList<QFont> Fonts;                            // answers of the font dialog, in order; none left = cancelled
+  QList<QColor> Colors;                          // answers of the colour dialog, in order; none left = cancelled
 
   QStringList SavePresets;  // preset of every save dialog shown
   QStringList Questions;    // "caption|text" of every question
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
-  std::function<int(QDialog&)> OnModal;  // plays the user in a modal dialog; none = accepted untouched
   QList<TSoundKind> Sounds;              // every event sound played
 
   QString OpenFileName(const QStringList&) override { return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst(); }
@@ -36,4 +41,15 @@ class TFakePrompts : public TUiPrompts {
     return OnModal ? OnModal(dialog) : QDialog::Accepted;
   }
   void Sound(TSoundKind kind) override { Sounds << kind; }
+  bool PrintDialog(QPrinter& printer) override { return OnPrintDialog && OnPrintDialog(printer); }
+  bool ChooseFont(QFont& font) override {
+    if (Fonts.isEmpty()) return false;
+    font = Fonts.takeFirst();
+    return true;
+  }
+  bool ChooseColor(QColor& color) override {
+    if (Colors.isEmpty()) return false;
+    color = Colors.takeFirst();
+    return true;
+  }
 };

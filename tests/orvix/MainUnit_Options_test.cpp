@@ -247,11 +247,16 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
     QCOMPARE(prompts->Sounds, QList<TSoundKind>{sound});
   }
 
-  void aKeyChangedInTheDialogSurvivesARestart() {
+  // A font, a colour and a key changed in "Optionen" reach the open tab at once and survive a restart.
+  void whatTheDialogChangesSurvivesARestart() {
     WriteFile("a.pic", "one\ntwo\n");
     TEditor* editor = Open(Path("a.pic"));
     const int altD = (Qt::ALT | Qt::Key_D).toCombined();
+    prompts->Fonts << QFont(QStringLiteral("DejaVu Serif"), 14);
+    prompts->Colors << QColor(0x12, 0x34, 0x56);
     RunOptions([altD](QDialog& dialog) {
+      dialog.findChild<QPushButton*>("FontButton")->click();
+      dialog.findChild<QPushButton*>("ColorButton")->click();
       auto* list = dialog.findChild<QTreeWidget*>("KeystrokeList");
       for (int row = 0; row < list->topLevelItemCount(); ++row)
         if (list->topLevelItem(row)->data(0, Qt::UserRole).toInt() == QsciCommand::LineDelete)
@@ -261,11 +266,19 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
       return int(QDialog::Accepted);
     });
     QCOMPARE(KeyOf(editor, QsciCommand::LineDelete), altD);
+    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
     QTest::keyClick(editor, Qt::Key_D, Qt::AltModifier);
     QCOMPARE(editor->text(), QStringLiteral("two\n"));
+
     Restart();
     Activate();
-    QCOMPARE(KeyOf(form->ActiveTab()->Editor(), QsciCommand::LineDelete), altD);
+    editor = form->ActiveTab()->Editor();
+    QCOMPARE(KeyOf(editor, QsciCommand::LineDelete), altD);
+    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(editor->font().pointSize(), 14);
+    QCOMPARE(editor->paper(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(EditorValue("Font"), QStringLiteral("[], 1, $80000008, 0, 14, DejaVu Serif"));
+    QCOMPARE(EditorValue("Color"), QStringLiteral("$00563412"));
     QVERIFY(ReadConfig("Orvix.kst").contains(QStringLiteral("%1\tAlt+D\t").arg(QsciCommand::LineDelete).toUtf8()));
   }
 
