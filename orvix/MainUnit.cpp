@@ -9,11 +9,13 @@
 #include "AboutUnit.h"
 #include "AssembleCommand.h"
 #include "Editor.h"
+#include "EditorSettings.h"
 #include "FileTabSheet.h"
 #include "Highlighter.h"
 #include "OrvixPaths.h"
 #include "Printing.h"
 #include "SearchReplace.h"
+#include "SessionState.h"
 
 namespace {
 
@@ -49,7 +51,10 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  editorSettings_ = new TEditorSettings(this);
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
+  session_ = new TSessionState(fmHistorie_, this);
+  connect(session_, &TSessionState::RecentFileChosen, this, &TMainForm::RecentFileClick);
   LoadState();
   highlighter_ = new THighlighter(SyntaxDirs(), this);
   highlighter_->FillCombo(*hilitCombo_);

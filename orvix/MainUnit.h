@@ -17,11 +17,13 @@ class QTabWidget;
 class TAboutForm;
 class TAssembleCommand;
 class TEditor;
+class TEditorSettings;
 class TFileTabSheet;
 class THighlighter;
 class TFloatTool;
 class TSearchReplace;
 class TPrinting;
+class TSessionState;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -59,6 +61,8 @@ class TMainForm : public QMainWindow {
   QPoint TabPopupPos(int y) const;
   /// The highlighter choice and the one highlighter every tab uses.
   THighlighter* Highlighter() const { return highlighter_; }
+  /// The editor options every tab shares (also the assembler's error sound).
+  const TEditorSettings& EditorSettings() const { return *editorSettings_; }
 
  public slots:
   /// Refreshes status panels 1 to 4 from `editor` when it is the active tab's.
@@ -97,6 +101,7 @@ class TMainForm : public QMainWindow {
   void SeitenContainerChange(int index);
   void SeitenContainerMouseDown(Qt::MouseButton button, QPoint pos);
   void HilitComboChange(const QString& text);
+  void RecentFileClick(QAction* item);
 
  private:
   // Building the window.
@@ -128,6 +133,8 @@ class TMainForm : public QMainWindow {
   bool activated_ = false;
   bool hilitComboArmed_ = false;  // changes of HilitCombo switch the highlighter only after the first activation
   QString appDir_;
+  TEditorSettings* editorSettings_ = nullptr;
+  TSessionState* session_ = nullptr;
 
   QTabWidget* seitenContainer_ = nullptr;
   QMenu* tabPopup_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "Editor.h"
+#include "EditorSettings.h"
 #include "FileTabSheet.h"
 #include "Highlighter.h"
 #include "MainUnit.h"
@@ -20,6 +21,7 @@ TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
     return nullptr;
   }
   TEditor* editor = tab->Editor();
+  editorSettings_->ApplyToNewEditor(*editor);
   editor->ReleaseKeys(WindowShortcuts());
   connect(editor, &TEditor::StatusChange, this, &TMainForm::EditorStatusChange);
   seitenContainer_->setCurrentIndex(seitenContainer_->addTab(tab, tab->Caption()));
