@@ -6,11 +6,14 @@
 #include <QTabWidget>
 
 #include "Editor.h"
+#include "EditorSettings.h"
 #include "FileTabSheet.h"
+#include "Highlighter.h"
 #include "MainUnit.h"
 
 TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
   auto* tab = new TFileTabSheet(fileName, hasFileName);
+  highlighter_->Attach(tab->Editor());  // before the text arrives, so that only what is shown gets styled
   QString error;
   if (!tab->Load(error)) {
     delete tab;
@@ -18,6 +21,7 @@ TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
     return nullptr;
   }
   TEditor* editor = tab->Editor();
+  editorSettings_->ApplyToNewEditor(*editor);
   editor->ReleaseKeys(WindowShortcuts());
   connect(editor, &TEditor::StatusChange, this, &TMainForm::EditorStatusChange);
   seitenContainer_->setCurrentIndex(seitenContainer_->addTab(tab, tab->Caption()));
