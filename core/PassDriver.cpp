@@ -45,7 +45,7 @@ bool NextLine(TAsmState& s) {
 
 // TBLRD and TBLWT take the "*", "+" and "-" that follow them directly into the mnemonic.
 void ExtendTableMnemonic(TAsmState& s) {
-  if (s.Mnemonic != "TBLRD" && s.Mnemonic != "TBLWT") return;
+  if (s.Mnemonic.size() != 5 || (s.Mnemonic != "TBLRD" && s.Mnemonic != "TBLWT")) return;
   while (s.Pos <= static_cast<int>(s.Line.size())) {
     const char c = s.Line[s.Pos - 1];
     if (c != '*' && c != '+' && c != '-') break;
@@ -97,7 +97,7 @@ bool ParseAndRun(TAsmState& s, Pass pass) {
     s.NewSymbol.FloatValue = s.NewSymbol.IntValue;
   }
   if (!tokenPending) ScanToken(s);
-  if (s.Token != ";") s.Mnemonic = s.Token;
+  if (s.Token.size() != 1 || s.Token[0] != ';') s.Mnemonic = s.Token;
   if (s.Mnemonic.empty()) return true;
   UpperCaseText(s.Mnemonic);
   ExtendTableMnemonic(s);

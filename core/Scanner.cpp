@@ -121,22 +121,29 @@ bool ExpectComma(TAsmState& s, std::string_view missing) {
 }
 
 void ScanToken(TAsmState& s) {
-  s.Token.clear();
-  SkipBlanks(s);
-  s.TokenStart = s.Pos;
-  if (AtEnd(s)) return;
+  const char* const line = s.Line.data();
   const int n = static_cast<int>(s.Line.size());
-  const char first = s.Line[s.Pos - 1];
-  ++s.Pos;
+  int pos = s.Pos;
+  while (pos <= n && IsBlank(line[pos - 1])) ++pos;
+  s.TokenStart = pos;
+  if (pos > n) {
+    s.Pos = pos;
+    s.Token.clear();
+    return;
+  }
+  const char first = line[pos - 1];
+  ++pos;
   if (!IsTokenStart(first)) {
-    s.Token.push_back(first);
+    s.Pos = pos;
+    s.Token.assign(1, first);
     return;
   }
   // An identifier is known by its first 64 characters; the rest is consumed.
-  const int start = s.Pos - 1;
-  while (s.Pos <= n && IsTokenContinue(s.Line[s.Pos - 1])) ++s.Pos;
-  const std::size_t len = static_cast<std::size_t>(s.Pos - start);
-  s.Token.assign(s.Line, static_cast<std::size_t>(start - 1), len < kMaxToken ? len : kMaxToken);
+  const int start = pos - 1;
+  while (pos <= n && IsTokenContinue(line[pos - 1])) ++pos;
+  s.Pos = pos;
+  const std::size_t len = static_cast<std::size_t>(pos - start);
+  s.Token.assign(line + start - 1, len < kMaxToken ? len : kMaxToken);
 }
 
 bool TokenIs(const TAsmState& s, std::string_view keyword) {
@@ -147,7 +154,11 @@ bool TokenIs(const TAsmState& s, std::string_view keyword) {
 }
 
 void UpperCaseText(std::string& text) {
-  for (char& c : text) c = Upper(c);
+  // Branch-free, so the loop vectorises: 20h off exactly the letters a-z.
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    c = static_cast<char>(u ^ (static_cast<unsigned char>(u - 'a') < 26 ? 0x20 : 0));
+  }
 }
 
 std::string ReadOperandText(TAsmState& s, std::size_t maxLen) {

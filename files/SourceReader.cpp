@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "TextCodec.h"
@@ -50,6 +51,21 @@ bool HasHighBytes(const char* data, std::size_t n) {
   unsigned char acc = 0;
   for (std::size_t i = 0; i < n; ++i) acc |= static_cast<unsigned char>(data[i]);
   return acc & 0x80;
+}
+
+// The first CR or LF in [p, e), or e: eight bytes at a time while a whole word is left.
+const char* FindLineEnd(const char* p, const char* e) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  while (e - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t lf = word ^ (kOnes * '\n'), cr = word ^ (kOnes * '\r');
+    const std::uint64_t hit = ((lf - kOnes) & ~lf & kHigh) | ((cr - kOnes) & ~cr & kHigh);
+    if (hit != 0) break;  // the exact place is found byte by byte below
+    p += 8;
+  }
+  while (p != e && *p != '\n' && *p != '\r') ++p;
+  return p;
 }
 
 ssize_t ReadSome(int fd, char* to, std::size_t n) {
@@ -159,8 +175,7 @@ TLineResult TSourceReader::ReadLine(std::string& line) {
     }
     const char* p = buf_.data() + pos_;
     const char* e = buf_.data() + end_;
-    const char* t = p;
-    while (t != e && *t != '\n' && *t != '\r') ++t;
+    const char* t = FindLineEnd(p, e);
     if (t == e) {
       carry_.append(p, e);
       pos_ = end_;
@@ -175,6 +190,10 @@ TLineResult TSourceReader::ReadLine(std::string& line) {
         pendingCr_ = true;
       else if (buf_[pos_] == '\n')
         ++pos_;
+    }
+    if (encoding_ == TSourceEncoding::Cp1252) {
+      line.append(raw);
+      return TLineResult::Line;
     }
     return Deliver(raw, line);
   }
