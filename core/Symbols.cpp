@@ -21,6 +21,10 @@ std::uint64_t HashName(std::string_view name) {
 // The slot's tag: the hash's upper half, never 0 so that it cannot pass for a free slot's.
 std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
 
+// A name's first slot comes from its tag alone, so growing the index never reads a record or a
+// name again (at a million symbols those reads are cache misses).
+std::size_t HomeOf(std::uint32_t tag, std::size_t mask) { return (tag >> 1) & mask; }
+
 const TSymbol& RecordOf(const TSymbolTable& t, const TSymbolSlot& slot) { return t.Store[slot.Record - 1]; }
 
 // The slot that holds `name`, or the free slot where it belongs. The tag spares the name's
@@ -28,7 +32,7 @@ const TSymbol& RecordOf(const TSymbolTable& t, const TSymbolSlot& slot) { return
 std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t hash) {
   const std::size_t mask = t.Slots.size() - 1;
   const std::uint32_t tag = TagOf(hash);
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = HomeOf(tag, mask);; i = (i + 1) & mask) {
     const TSymbolSlot& slot = t.Slots[i];
     if (slot.Record == 0) return i;
     if (slot.Tag == tag && RecordOf(t, slot).Name == name) return i;
@@ -38,8 +42,13 @@ std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t 
 void Grow(TSymbolTable& t) {
   std::vector<TSymbolSlot> bigger(t.Slots.empty() ? kFirstSlots : t.Slots.size() * 2);
   t.Slots.swap(bigger);
-  for (const TSymbolSlot& slot : bigger)
-    if (slot.Record != 0) t.Slots[SlotFor(t, RecordOf(t, slot).Name, HashName(RecordOf(t, slot).Name))] = slot;
+  const std::size_t mask = t.Slots.size() - 1;
+  for (const TSymbolSlot& slot : bigger) {
+    if (slot.Record == 0) continue;
+    std::size_t i = HomeOf(slot.Tag, mask);
+    while (t.Slots[i].Record != 0) i = (i + 1) & mask;  // the names differ: the first free slot is theirs
+    t.Slots[i] = slot;
+  }
   t.MissSlot = SIZE_MAX;
 }
 
