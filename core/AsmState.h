@@ -50,7 +50,7 @@ struct TSymbol {
   double FloatValue = 0.0;
 };
 
-/// One slot of the symbol index: a tag from the name's hash and the record's number + 1 (0 = free).
+/// One slot of the symbol index: a tag from the name's hash and the record's place + 1 (0 = free).
 struct TSymbolSlot {
   std::uint32_t Tag = 0;
   std::uint32_t Record = 0;
@@ -59,10 +59,11 @@ struct TSymbolSlot {
 /// The symbol table: a newest-first list (the order of the symbol list) with a compact hash index.
 struct TSymbolTable {
   TSymbol* Head = nullptr;  ///< newest symbol
-  std::deque<TSymbol> Store;
-  std::vector<TSymbolSlot> Slots;              ///< open addressing, power-of-two size, at most half full
-  std::vector<std::unique_ptr<char[]>> Names;  ///< the name blocks; names never move
-  std::size_t NameRoom = 0;                    ///< bytes left in the newest block
+  std::vector<std::unique_ptr<std::byte[]>> Blocks;  ///< records, each followed by its name; they never move
+  std::size_t BlockRoom = 0;                         ///< bytes left in the newest block
+  std::size_t Count = 0;                             ///< symbols entered
+  std::vector<std::unique_ptr<char[]>> LongNames;    ///< names too long to follow their record
+  std::vector<TSymbolSlot> Slots;                    ///< open addressing, power-of-two size, at most half full
   std::size_t MissSlot = SIZE_MAX;             ///< where the last name not found belongs (for its insertion)
   std::uint64_t MissHash = 0;                  ///< and that name's hash
   TSymbol* LastFound = nullptr;                ///< the record found last (a BIT operand is often read twice)

@@ -1,6 +1,7 @@
 #include "Symbols.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "AsmError.h"
@@ -10,7 +11,11 @@ namespace zoviv {
 namespace {
 
 constexpr std::size_t kFirstSlots = 1024;
-constexpr std::size_t kNameBlock = 64 * 1024;  // larger than any name
+// A record and its name share cache lines: a lookup that finds a name costs one miss less.
+constexpr std::size_t kBlockShift = 15;  // 8-byte units per block, as a power of two
+constexpr std::size_t kBlockBytes = std::size_t{8} << kBlockShift;
+constexpr std::size_t kLongName = 1024;  // longer names are kept apart from their record
+static_assert(alignof(TSymbol) <= 8 && sizeof(TSymbol) % 8 == 0);
 
 std::uint64_t HashName(std::string_view name) {
   std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
@@ -25,7 +30,11 @@ std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 // name again (at a million symbols those reads are cache misses).
 std::size_t HomeOf(std::uint32_t tag, std::size_t mask) { return (tag >> 1) & mask; }
 
-const TSymbol& RecordOf(const TSymbolTable& t, const TSymbolSlot& slot) { return t.Store[slot.Record - 1]; }
+TSymbol& RecordOf(const TSymbolTable& t, const TSymbolSlot& slot) {
+  const std::size_t unit = slot.Record - 1;
+  std::byte* const at = t.Blocks[unit >> kBlockShift].get() + 8 * (unit & ((std::size_t{1} << kBlockShift) - 1));
+  return *std::launder(reinterpret_cast<TSymbol*>(at));
+}
 
 // The slot that holds `name`, or the free slot where it belongs. The tag spares the name's
 // comparison for all but the matching record.
@@ -52,16 +61,31 @@ void Grow(TSymbolTable& t) {
   t.MissSlot = SIZE_MAX;
 }
 
-// Copies the name into the current name block.
-std::string_view KeepName(TSymbolTable& t, std::string_view name) {
-  if (t.Names.empty() || name.size() > t.NameRoom) {
-    t.Names.push_back(std::make_unique<char[]>(kNameBlock));
-    t.NameRoom = kNameBlock;
+// Room for a record and its name in the newest block; returns the record's place + 1.
+std::uint32_t NewRecord(TSymbolTable& t, std::string_view name, std::byte*& at) {
+  const std::size_t inline_name = name.size() <= kLongName ? name.size() : 0;
+  const std::size_t bytes = (sizeof(TSymbol) + inline_name + 7) & ~std::size_t{7};
+  if (bytes > t.BlockRoom) {
+    t.Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
+    t.BlockRoom = kBlockBytes;
   }
-  char* at = t.Names.back().get() + (kNameBlock - t.NameRoom);
-  if (!name.empty()) std::memcpy(at, name.data(), name.size());
-  t.NameRoom -= name.size();
-  return {at, name.size()};
+  const std::size_t offset = kBlockBytes - t.BlockRoom;
+  at = t.Blocks.back().get() + offset;
+  t.BlockRoom -= bytes;
+  return static_cast<std::uint32_t>(((t.Blocks.size() - 1) << kBlockShift) + offset / 8 + 1);
+}
+
+// Copies the name behind its record (or, when very long, into a block of its own).
+std::string_view KeepName(TSymbolTable& t, std::string_view name, std::byte* record) {
+  char* to;
+  if (name.size() <= kLongName) {
+    to = reinterpret_cast<char*>(record + sizeof(TSymbol));
+  } else {
+    t.LongNames.push_back(std::make_unique_for_overwrite<char[]>(name.size()));
+    to = t.LongNames.back().get();
+  }
+  if (!name.empty()) std::memcpy(to, name.data(), name.size());
+  return {to, name.size()};
 }
 
 }  // namespace
@@ -76,7 +100,7 @@ bool FindSymbol(TAsmState& s, std::string_view name) {
     const std::uint64_t hash = HashName(name);
     const std::size_t i = SlotFor(t, name, hash);
     if (t.Slots[i].Record != 0) {
-      s.CurSymbol = &t.Store[t.Slots[i].Record - 1];
+      s.CurSymbol = &RecordOf(t, t.Slots[i]);
       t.LastFound = s.CurSymbol;
       return true;
     }
@@ -92,10 +116,12 @@ bool InsertSymbol(TAsmState& s) {
   TSymbolTable& t = s.Symbols;
   const std::string_view name = s.NewSymbol.Name;
   try {
-    if (2 * (t.Store.size() + 1) > t.Slots.size()) Grow(t);
+    if (2 * (t.Count + 1) > t.Slots.size()) Grow(t);
     const TNewSymbol& n = s.NewSymbol;
-    TSymbol& sym = t.Store.emplace_back(
-        TSymbol{t.Head, KeepName(t, name), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue});
+    std::byte* at;
+    const std::uint32_t record = NewRecord(t, name, at);
+    TSymbol& sym = *new (at) TSymbol{t.Head, KeepName(t, name, at), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue};
+    ++t.Count;
     t.Head = &sym;
     std::uint64_t hash;
     std::size_t i;
@@ -108,7 +134,7 @@ bool InsertSymbol(TAsmState& s) {
     }
     t.MissSlot = SIZE_MAX;
     // A name defined twice (only possible outside the pass driver) keeps its newest record.
-    t.Slots[i] = TSymbolSlot{TagOf(hash), static_cast<std::uint32_t>(t.Store.size())};
+    t.Slots[i] = TSymbolSlot{TagOf(hash), record};
     s.CurSymbol = &sym;
     t.LastFound = &sym;
   } catch (const std::bad_alloc&) {
