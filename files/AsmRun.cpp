@@ -40,7 +40,8 @@ std::string Fill(std::string_view pattern, TFields fields) {
 class TRun {
  public:
   TRun(const TFileNames& names, const TRunOptions& options, TRunOutput& out)
-      : n_(names), texts_(options.Texts), out_(out), host_(names.SourceDir) {
+      : n_(names), texts_(options.Texts), out_(out), host_(names.SourceDir), observer_(options.Observer) {
+    host_.SetObserver(observer_);
     s_.Host = &host_;
     s_.Rounding = options.Rounding;
     s_.AddressListRequested = options.AddressListRequested;
@@ -67,6 +68,7 @@ class TRun {
   const TRunTexts& texts_;
   TRunOutput& out_;
   TFileHost host_;
+  TRunObserver* observer_;
   zoviv::TAsmState s_;
   TRunResult r_;
 };
@@ -163,6 +165,7 @@ bool TRun::Pass2() {
     return false;
   }
   r_.Status = TRunStatus::Ok;
+  if (observer_) ReportSymbols(s_, *observer_);
   Progress(texts_.Done);
   Summary();
   return true;

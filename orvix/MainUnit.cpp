@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 #include "AboutUnit.h"
 #include "AssembleCommand.h"
+#include "CodeView.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
 #include "Printing.h"
@@ -36,6 +39,8 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreatePrinting();
   // 4, the critical-stop sound, is the default beep choice of the editor options.
   assembleCommand_ = std::make_unique<TAssembleCommand>(*this, *prompts_, [] { return 4; });
+  codeView_ = new TCodeView(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("MNU_Projekt")));
+  assembleCommand_->SetListener(codeView_);
   FormCreate();
 }
 

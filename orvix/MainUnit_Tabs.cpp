@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "CodeView.h"
 #include "Editor.h"
 #include "FileTabSheet.h"
 #include "MainUnit.h"
@@ -20,6 +21,7 @@ TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
   TEditor* editor = tab->Editor();
   editor->ReleaseKeys(WindowShortcuts());
   connect(editor, &TEditor::StatusChange, this, &TMainForm::EditorStatusChange);
+  codeView_->TabOpened(tab);
   seitenContainer_->setCurrentIndex(seitenContainer_->addTab(tab, tab->Caption()));
   editor->setFocus();
   EditorStatusChange(editor);
