@@ -128,6 +128,28 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
     }
   }
 
+  // The widget over the column draws the text of the lines in view, in grey once stale.
+  void columnIsDrawnBesideItsLines() {
+    OpenBothAndAssemble();
+    TCodeMargin* margin = TCodeMargin::Of(main_);
+    const int height = static_cast<int>(main_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+    const auto inkOf = [&](int line) {
+      const QImage image = margin->grab(QRect(0, line * height, margin->width(), height)).toImage();
+      const QRgb background = image.pixel(0, 0);
+      QColor darkest = Qt::white;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixel(x, y) != background && qGray(image.pixel(x, y)) < qGray(darkest.rgb())) darkest = image.pixel(x, y);
+      return darkest;
+    };
+    QCOMPARE(margin->geometry().left(), main_->marginWidth(0) + main_->marginWidth(1) + main_->marginWidth(2));
+    QVERIFY(qGray(inkOf(5).rgb()) < 64);  // "0000 3005"
+    QCOMPARE(inkOf(10), QColor(Qt::white));  // the empty last line: nothing drawn
+    main_->setCursorPosition(0, 0);
+    QTest::keyClick(main_, Qt::Key_Space);
+    QCOMPARE(inkOf(5), QColor(Qt::gray));
+  }
+
   // The tool tip of a long DATA line carries every word.
   void dataLineToolTipHasAllWords() {
     OpenBothAndAssemble();
