@@ -19,15 +19,15 @@ struct TListedLine {
   int File = 0;    ///< the run's number of the file (see TRunObserver::SourceFile)
   int LineNo = 0;  ///< 1-based line in that file
   TLineShows Shows = TLineShows::Nothing;
-  std::uint8_t Segment = 0;                ///< 0 CODE, 1 RAM
-  std::uint16_t Address = 0;               ///< Code, Address: the segment's location counter
-  const std::uint16_t* Words = nullptr;    ///< Code: the line's words
-  std::size_t WordCount = 0;               ///< Code: how many
-  std::int32_t Value = 0;                  ///< Value, Bit: the symbol's value
-  int BitNo = 0;                           ///< Bit: the bit number
-  bool IsFloat = false;                    ///< Value: a floating-point constant
-  double FloatValue = 0.0;                 ///< Value: its value when IsFloat
-  std::string_view Label;                  ///< the name the line defines; empty when none
+  std::uint8_t Segment = 0;              ///< 0 CODE, 1 RAM
+  std::uint16_t Address = 0;             ///< Code, Address: the segment's location counter
+  const std::uint16_t* Words = nullptr;  ///< Code: the line's words
+  std::size_t WordCount = 0;             ///< Code: how many
+  std::int32_t Value = 0;                ///< Value, Bit: the symbol's value
+  int BitNo = 0;                         ///< Bit: the bit number
+  bool IsFloat = false;                  ///< Value: a floating-point constant
+  double FloatValue = 0.0;               ///< Value: its value when IsFloat
+  std::string_view Label;                ///< the name the line defines; empty when none
 };
 
 /// One name of the symbol table after a successful run (the symbol list's data).

@@ -17,7 +17,9 @@ QString CleanPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).
 QString FloatText(double value) { return QString::number(value, 'g', 8); }
 
 QString SegmentName(std::uint8_t segment) {
-  return segment == zoviv::SegCode ? QStringLiteral("CODE") : segment == zoviv::SegRam ? QStringLiteral("RAM") : QString();
+  return segment == zoviv::SegCode  ? QStringLiteral("CODE")
+         : segment == zoviv::SegRam ? QStringLiteral("RAM")
+                                    : QString();
 }
 
 }  // namespace
@@ -114,11 +116,13 @@ QString TCodeInfo::MarginText(const TLineCode& code) const {
 QString TCodeInfo::MarginToolTip(const TLineCode& code) const {
   if (code.Shows == TLineShows::Value && code.IsFloat)
     return QStringLiteral("= ") + QString::number(floats_[code.First], 'E', 14);
-  if (code.Shows != TLineShows::Code) return (code.Shows == TLineShows::Address ? SegmentName(code.Segment) + u' ' : QString()) + MarginText(code);
+  if (code.Shows != TLineShows::Code)
+    return (code.Shows == TLineShows::Address ? SegmentName(code.Segment) + u' ' : QString()) + MarginText(code);
   constexpr int kRowWords = 8;
   QStringList rows;
   for (int k = 0; k < code.Count; k += kRowWords) {
-    QString row = SegmentName(code.Segment) + u' ' + Hex((code.Address + static_cast<std::uint32_t>(k)) & 0xFFFF) + u':';
+    QString row =
+        SegmentName(code.Segment) + u' ' + Hex((code.Address + static_cast<std::uint32_t>(k)) & 0xFFFF) + u':';
     for (int i = k; i < std::min<int>(code.Count, k + kRowWords); ++i)
       row += u' ' + Hex(words_[code.First + static_cast<std::uint32_t>(i)]);
     rows << row;

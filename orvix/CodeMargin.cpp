@@ -18,7 +18,8 @@ int ColumnWidth(const QFont& font) {
 
 QColor StyleColour(TEditor* editor, int message) {
   const long rgb = editor->SendScintilla(message, static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER));
-  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>((rgb >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -78,7 +79,10 @@ void TCodeMargin::Painted() {
   if (!ColumnShown()) return;
   Relayout();
   const QList<int> key{static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)),
-                       editor_->lines(), static_cast<int>(edits_.size()), IsStale() ? 1 : 0, height(),
+                       editor_->lines(),
+                       static_cast<int>(edits_.size()),
+                       IsStale() ? 1 : 0,
+                       height(),
                        static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL))};
   if (key == paintedKey_) return;
   paintedKey_ = key;
@@ -99,7 +103,8 @@ void TCodeMargin::Modified(int position, int type, const char* text, int length,
   if (linesAdded != 0) {
     const auto pos = static_cast<unsigned long>(position);
     int at = static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos));
-    const long lineStart = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(at));
+    const long lineStart =
+        editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(at));
     const bool wholeLines = remove ? (text && length > 0 && text[length - 1] == '\n') : true;
     if (lineStart == position && wholeLines) --at;
     edits_.push_back({at, linesAdded});
@@ -179,7 +184,8 @@ void TCodeMargin::paintEvent(QPaintEvent*) {
 
 int TCodeMargin::DocLineAt(int y) const {
   const long pos = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINT, 0UL, static_cast<long>(y));
-  return static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+  return static_cast<int>(
+      editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
 }
 
 bool TCodeMargin::event(QEvent* event) {

@@ -27,7 +27,8 @@ void ShowDefinition(TEditor& editor, int line, const QString& name) {
   editor.setFocus();
   editor.SetCaret(line + 1, column + 1);
   const long onScreen = editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
-  editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, line - onScreen / 2)));
+  editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                       static_cast<unsigned long>(std::max(0L, line - onScreen / 2)));
 }
 
 }  // namespace

@@ -42,9 +42,11 @@ void TErrorMarker::Show(int lineNo, int column, const QString& message) {
   const long start = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
   const long end = editor_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
   if (end == start) return;
-  const long length = editor_->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), end);
+  const long length =
+      editor_->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), end);
   const long index = std::clamp<long>(column - 1, 0, length - 1);
-  const long from = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), index);
+  const long from =
+      editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), index);
   const long to = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(from));
   editor_->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kIndicator);
   editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), to - from);
@@ -61,13 +63,10 @@ void TErrorMarker::Clear() {
                          editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
 }
 
-int TErrorMarker::Line() const {
-  return handle_ < 0 ? -1 : editor_->markerLine(handle_);
-}
+int TErrorMarker::Line() const { return handle_ < 0 ? -1 : editor_->markerLine(handle_); }
 
 bool TErrorMarker::Underlines(long position) const {
-  return handle_ >= 0 &&
-         editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, kIndicator, position) != 0;
+  return handle_ >= 0 && editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, kIndicator, position) != 0;
 }
 
 // Typing on the marked line, or removing it, ends the mark.

@@ -35,7 +35,8 @@ QString TSymbolInfo::NameAt(TEditor* editor, long position) {
   if (position < 0) return {};
   const auto line = static_cast<int>(
       editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
-  const long lineStart = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  const long lineStart =
+      editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
   const long index =
       editor->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), position);
   const QString text = editor->text(line);
@@ -77,15 +78,16 @@ QString TSymbolInfo::ToolTipAt(QPoint pos) const {
 
 void TSymbolInfo::ContextMenu(QPoint pos, QPoint globalPos) {
   const long position = PositionAt(pos);
-  const QString name = NameAt(editor_, position >= 0 ? position : editor_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+  const QString name =
+      NameAt(editor_, position >= 0 ? position : editor_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
   const TSymbolEntry* symbol = Find(editor_, name);
   QMenu* menu = editor_->createStandardContextMenu();
   if (!menu) menu = new QMenu(editor_);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addSeparator();
-  QAction* jump = menu->addAction(QStringLiteral("Gehe zu Definition"));
+  // The window's F12 works at the caret; this entry names the one under the mouse.
+  QAction* jump = menu->addAction(QStringLiteral("Gehe zu Definition\tF12"));
   jump->setObjectName(QStringLiteral("GeheZuDefinition"));
-  jump->setShortcut(Qt::Key_F12);
   jump->setEnabled(symbol && symbol->File >= 0);
   connect(jump, &QAction::triggered, editor_, [editor = editor_, name, go = goto_] { go(editor, name); });
   menu->popup(globalPos);

@@ -43,7 +43,8 @@ struct TLog : TRunObserver {
 
 TEST(RunObserver, ToldFilesLinesAndSymbols) {
   test::TTempDir dir;
-  dir.Write("main.pic", "x: EQU 2.5\n SEG RAM\nr: DS 2\nb: BIT r,3\n SEG CODE\nstart: movlw 5\n INCLUDE inc.inc\n DATA 1,2,3\n");
+  dir.Write("main.pic",
+            "x: EQU 2.5\n SEG RAM\nr: DS 2\nb: BIT r,3\n SEG CODE\nstart: movlw 5\n INCLUDE inc.inc\n DATA 1,2,3\n");
   dir.Write("inc.inc", "sub: nop\n");
   TLog log;
   TQuiet quiet;

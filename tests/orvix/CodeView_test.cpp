@@ -38,7 +38,8 @@ QStringList ListingWords(const QByteArray& listing, int lineNo, bool included) {
   QStringList out;
   for (const QByteArray& raw : listing.split('\n')) {
     const QString line = QString::fromLatin1(raw);
-    if (line.size() < 38 || line.mid(31, 7) != field || !(line.startsWith(u"CODE ") || line.startsWith(u"RAM  "))) continue;
+    if (line.size() < 38 || line.mid(31, 7) != field || !(line.startsWith(u"CODE ") || line.startsWith(u"RAM  ")))
+      continue;
     if (out.isEmpty()) out << line.mid(5, 4);
     bool ok = false;
     const uint word = QString(line.mid(11, 19)).remove(u' ').toUInt(&ok, 2);
@@ -77,7 +78,8 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
   // The tool tip with the mouse over the character at document position `pos`.
   static QString HoverAt(TEditor* editor, long pos) {
     const long line = editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-    editor->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, line - 2)));
+    editor->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                          static_cast<unsigned long>(std::max(0L, line - 2)));
     const QPoint at(static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos)) + 1,
                     static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos)) + 2);
     QToolTip::hideText();
@@ -139,11 +141,12 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
       QColor darkest = Qt::white;
       for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-          if (image.pixel(x, y) != background && qGray(image.pixel(x, y)) < qGray(darkest.rgb())) darkest = image.pixel(x, y);
+          if (image.pixel(x, y) != background && qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
+            darkest = image.pixel(x, y);
       return darkest;
     };
     QCOMPARE(margin->geometry().left(), main_->marginWidth(0) + main_->marginWidth(1) + main_->marginWidth(2));
-    QVERIFY(qGray(inkOf(5).rgb()) < 64);  // "0000 3005"
+    QVERIFY(qGray(inkOf(5).rgb()) < 64);     // "0000 3005"
     QCOMPARE(inkOf(10), QColor(Qt::white));  // the empty last line: nothing drawn
     main_->setCursorPosition(0, 0);
     QTest::keyClick(main_, Qt::Key_Space);
@@ -212,8 +215,11 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
     QVERIFY(main_->marginWidth(TErrorMarker::kMarginIndex) > 0);
     QCOMPARE(TErrorMarker::Of(main_)->Message(), message.trimmed());
     long underlined = -1;
-    for (long pos = main_->positionFromLineIndex(6, 0); pos < main_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 6UL); ++pos)
-      if (underlined < 0 && main_->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, TErrorMarker::kIndicator, pos)) underlined = pos;
+    for (long pos = main_->positionFromLineIndex(6, 0);
+         pos < main_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 6UL); ++pos)
+      if (underlined < 0 &&
+          main_->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, TErrorMarker::kIndicator, pos))
+        underlined = pos;
     QVERIFY(underlined >= 0);
     QCOMPARE(HoverAt(main_, underlined), message.trimmed());
     QVERIFY(TCodeMargin::Of(main_)->IsStale());
@@ -254,12 +260,18 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("RAM label") << 2 << "count1" << "RAM 000Ch";
-    QTest::newRow("BIT name") << 3 << "flag" << "BIT 000Ch.0";
-    QTest::newRow("code label from the include file") << 6 << "delay" << "CSEG 0007h";
-    QTest::newRow("used name") << 3 << "count1" << "RAM 000Ch";
-    QTest::newRow("mnemonic") << 5 << "movlw" << "";
-    QTest::newRow("number") << 5 << "5" << "";
+    QTest::newRow("RAM label") << 2 << "count1"
+                               << "RAM 000Ch";
+    QTest::newRow("BIT name") << 3 << "flag"
+                              << "BIT 000Ch.0";
+    QTest::newRow("code label from the include file") << 6 << "delay"
+                                                      << "CSEG 0007h";
+    QTest::newRow("used name") << 3 << "count1"
+                               << "RAM 000Ch";
+    QTest::newRow("mnemonic") << 5 << "movlw"
+                              << "";
+    QTest::newRow("number") << 5 << "5"
+                            << "";
   }
 
   void hoverShowsKindAndValue() {
@@ -322,7 +334,7 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
     QVERIFY(menu);
     QAction* jump = menu->findChild<QAction*>(QStringLiteral("GeheZuDefinition"));
     QVERIFY(jump && jump->isEnabled());
-    QCOMPARE(jump->text(), QStringLiteral("Gehe zu Definition"));
+    QCOMPARE(jump->text(), QStringLiteral("Gehe zu Definition\tF12"));
     menu->close();
     jump->trigger();
     QCOMPARE(form->ActiveTab()->FileName(), Path("defs.inc"));
