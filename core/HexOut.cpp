@@ -14,9 +14,11 @@ inline void PutHexByte(char*& p, std::uint8_t b) {
 
 }  // namespace
 
+char HexDigit(std::uint32_t n) { return kDigits[n & 15]; }
+
 std::string Hex4(std::uint32_t value) {
   std::string out(4, '0');
-  for (int i = 3; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = kDigits[value & 15];
+  for (int i = 3; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = HexDigit(value);
   return out;
 }
 

@@ -154,4 +154,7 @@ void WriteSymbolList(TAsmState& s);
 /// A 16-bit value as four upper-case hexadecimal digits.
 std::string Hex4(std::uint32_t value);
 
+/// The upper-case hexadecimal digit of the low four bits of `n`.
+char HexDigit(std::uint32_t n);
+
 }  // namespace zoviv

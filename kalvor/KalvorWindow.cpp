@@ -1,10 +1,5 @@
 #include "KalvorWindow.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -16,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <cerrno>
 
 #include "Texts.h"
 
@@ -29,35 +23,7 @@ constexpr int kButtonHeight = 30;
 
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// The child's side of the probe: Qt's complaints about an unreachable display are not the user's.
-[[noreturn]] void ProbeWindowSystem(int argc, char** argv) {
-  const int null = ::open("/dev/null", O_WRONLY);
-  if (null >= 0) {
-    ::dup2(null, STDOUT_FILENO);
-    ::dup2(null, STDERR_FILENO);
-  }
-  const QGuiApplication probe(argc, argv);
-  ::_exit(0);
-}
-
 }  // namespace
-
-bool WindowSystemWorks(int argc, char** argv, int timeoutMs) {
-  const pid_t child = ::fork();
-  if (child < 0) return false;
-  if (child == 0) ProbeWindowSystem(argc, argv);
-  constexpr int kStepMs = 10;
-  for (int waited = 0; waited <= timeoutMs; waited += kStepMs) {
-    int status = 0;
-    const pid_t done = ::waitpid(child, &status, WNOHANG);
-    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (done < 0 && errno != EINTR) return false;
-    ::usleep(kStepMs * 1000);
-  }
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  return false;
-}
 
 void ConfigureSourceDialog(QFileDialog& dialog) {
   dialog.setWindowTitle(Q(text::DialogTitel));

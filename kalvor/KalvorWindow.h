@@ -13,10 +13,6 @@ class QPushButton;
 
 namespace kalvor {
 
-/// True when Qt can start its window system here. Qt ends the process when it cannot reach the
-/// display, so a child process tries it first; one that hangs longer than `timeoutMs` counts as failed.
-bool WindowSystemWorks(int argc, char** argv, int timeoutMs = 10000);
-
 /// Sets title, filters and mode of the dialog that picks a source file.
 void ConfigureSourceDialog(QFileDialog& dialog);
 

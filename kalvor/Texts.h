@@ -41,6 +41,8 @@ inline constexpr std::string_view ZweiQuellen  = "nur eine Quelldatei erlaubt: \
 inline constexpr std::string_view Standardausgabe = "Standardausgabe ";
 inline constexpr std::string_view KeineAnzeige = "Hinweis: keine Verbindung zur grafischen Anzeige (";
 inline constexpr std::string_view ImTerminal   = "), Ausgabe im Terminal";
+inline constexpr std::string_view Fensterprogramm = "Hinweis: Fensterprogramm \"";
+inline constexpr std::string_view NichtStartbar = "\" nicht startbar (";
 
 // Window
 inline constexpr std::string_view Caption      = "MicroChip PIC-Assembler V2.12 (32bit)";

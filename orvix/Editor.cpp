@@ -33,7 +33,8 @@ TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
   setFrameStyle(QFrame::NoFrame);
   setFont(EditorFont());
-  setMarginsFont(GutterFont(font()));
+  gutter_.Font = GutterFont(font());
+  setMarginsFont(gutter_.Font);
   setMarginLineNumbers(0, true);
   setMarginWidth(1, 0);
   setExtraDescent(kExtraLineSpacing);
@@ -42,6 +43,7 @@ TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
   connect(this, &QsciScintilla::linesChanged, this, &TEditor::UpdateGutterWidth);
   // Scintilla reports caret moves only when it next paints; key presses and SetCaret report at once.
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TEditor::CheckStatus);
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TEditor::UpdateLineNumberTexts);
   connect(this, &QsciScintilla::modificationChanged, this, &TEditor::CheckStatus);
 }
 
@@ -55,10 +57,49 @@ void TEditor::ApplyOptions() {
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);  // scroll past EOL
 }
 
+void TEditor::SetGutterLook(const TGutterLook& look) {
+  gutter_ = look;
+  setMarginsFont(look.Font);
+  SendScintilla(SCI_MARGINTEXTCLEARALL);
+  if (OwnLineNumbers())
+    setMarginType(0, TextMarginRightJustified);
+  else
+    setMarginLineNumbers(0, look.LineNumbers);
+  UpdateGutterWidth();
+  UpdateLineNumberTexts();
+}
+
+// Scintilla counts from 1 without padding; other numberings are written into the margin as text.
+bool TEditor::OwnLineNumbers() const { return gutter_.LineNumbers && (gutter_.LeadingZeros || gutter_.ZeroStart); }
+
+// A fixed gutter still widens for line numbers beyond four digits, so they are never cut off.
+int TEditor::NumberDigits() const {
+  const int highest = gutter_.ZeroStart ? lines() - 1 : lines();
+  const int needed = static_cast<int>(QString::number(highest).size());
+  return gutter_.AutoSize ? qMax(2, needed) : qMax(4, needed);
+}
+
 void TEditor::UpdateGutterWidth() {
-  const int digits = qMax(4, static_cast<int>(QString::number(lines()).size()));
-  const int width = QFontMetrics(GutterFont(font())).horizontalAdvance(QString(digits, u'9')) + 2 * kGutterOffset;
+  const int numbers =
+      gutter_.LineNumbers ? QFontMetrics(gutter_.Font).horizontalAdvance(QString(NumberDigits(), u'9')) : 0;
+  const int width = gutter_.Visible ? numbers + 2 * kGutterOffset : 0;
   if (marginWidth(0) != width) setMarginWidth(0, width);
+}
+
+// Only the lines in view get their text, so long files cost nothing extra.
+void TEditor::UpdateLineNumberTexts() {
+  if (!OwnLineNumbers()) return;
+  const int digits = NumberDigits();
+  const int first = static_cast<int>(SendScintilla(SCI_DOCLINEFROMVISIBLE, firstVisibleLine()));
+  const int last = qMin(lines(), first + static_cast<int>(SendScintilla(SCI_LINESONSCREEN)) + 1);
+  for (int line = first; line < last; ++line) {
+    QString text = QString::number(gutter_.ZeroStart ? line : line + 1);
+    if (gutter_.LeadingZeros) text = text.rightJustified(digits, u'0');
+    QByteArray current(static_cast<int>(SendScintilla(SCI_MARGINGETTEXT, line, static_cast<const char*>(nullptr))),
+                       '\0');
+    SendScintilla(SCI_MARGINGETTEXT, line, current.data());
+    if (current != text.toLatin1()) setMarginText(line, text, STYLE_LINENUMBER);
+  }
 }
 
 QByteArray TEditor::Utf8Text() const {

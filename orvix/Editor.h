@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <Qsci/qsciscintilla.h>
@@ -13,6 +14,16 @@ struct TEditorStatus {
   bool Modified = false;
   bool Overwrite = false;
   bool operator==(const TEditorStatus&) const = default;
+};
+
+/// How the line-number gutter looks.
+struct TGutterLook {
+  bool Visible = true;
+  bool AutoSize = false;  ///< as wide as the line count needs, else at least four digits
+  bool LineNumbers = true;
+  bool LeadingZeros = false;  ///< numbers padded with zeros to the gutter's digit count
+  bool ZeroStart = false;     ///< the first line is number 0
+  QFont Font;
 };
 
 /// A tab's editor; reports caret, modified-flag and insert/overwrite changes through StatusChange.
@@ -41,6 +52,9 @@ class TEditor : public QsciScintilla {
   /// Emits StatusChange when the status differs from the one last taken or reported.
   void CheckStatus();
 
+  /// Shows the gutter as `look` says.
+  void SetGutterLook(const TGutterLook& look);
+
   /// Leaves `keys` to the window's commands instead of the editor's own key bindings.
   void ReleaseKeys(const QList<QKeySequence>& keys);
 
@@ -54,7 +68,11 @@ class TEditor : public QsciScintilla {
  private:
   void ApplyOptions();
   void UpdateGutterWidth();
+  int NumberDigits() const;
+  bool OwnLineNumbers() const;
+  void UpdateLineNumberTexts();
   TEditorStatus CurrentStatus() const;
 
   TEditorStatus shown_;
+  TGutterLook gutter_;
 };

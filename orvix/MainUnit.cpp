@@ -12,8 +12,13 @@
 #include "AssembleCommand.h"
 #include "CodeView.h"
 #include "Editor.h"
+#include "EditorSettings.h"
 #include "FileTabSheet.h"
+#include "Highlighter.h"
+#include "OrvixPaths.h"
 #include "Printing.h"
+#include "SearchReplace.h"
+#include "SessionState.h"
 
 namespace {
 
@@ -35,6 +40,7 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   CreateToolBar();
   CreatePageControl();
   CreateStatusBar();
+  search_ = new TSearchReplace(*prompts_, this, [this] { return ActiveEditor(); });
   aboutForm_ = new TAboutForm(this);
   CreatePrinting();
   // 4, the critical-stop sound, is the default beep choice of the editor options.
@@ -50,8 +56,13 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  editorSettings_ = new TEditorSettings(this);
   appDir_ = QCoreApplication::applicationDirPath() + QDir::separator();
+  session_ = new TSessionState(fmHistorie_, this);
+  connect(session_, &TSessionState::RecentFileChosen, this, &TMainForm::RecentFileClick);
   LoadState();
+  highlighter_ = new THighlighter(SyntaxDirs(), this);
+  highlighter_->FillCombo(*hilitCombo_);
   printing_->InstallDefaultHeaderFooter();
 }
 

@@ -18,8 +18,13 @@ class TAboutForm;
 class TAssembleCommand;
 class TCodeView;
 class TEditor;
+class TEditorSettings;
 class TFileTabSheet;
+class THighlighter;
+class TFloatTool;
+class TSearchReplace;
 class TPrinting;
+class TSessionState;
 
 /// The one main window of Orvix.
 class TMainForm : public QMainWindow {
@@ -55,6 +60,10 @@ class TMainForm : public QMainWindow {
   QMenu* TabPopup() const { return tabPopup_; }
   /// Where the tab popup opens for a click at height `y` in the page control.
   QPoint TabPopupPos(int y) const;
+  /// The highlighter choice and the one highlighter every tab uses.
+  THighlighter* Highlighter() const { return highlighter_; }
+  /// The editor options every tab shares (also the assembler's error sound).
+  const TEditorSettings& EditorSettings() const { return *editorSettings_; }
 
  public slots:
   /// Refreshes status panels 1 to 4 from `editor` when it is the active tab's.
@@ -87,10 +96,13 @@ class TMainForm : public QMainWindow {
   void SM_SuchenClick();
   void SM_ErsetzenClick();
   void SM_WiederholenClick();
+  void FloatEditChange();
   void PM_AssemblierenClick();
   void UeberOrvixClick();
   void SeitenContainerChange(int index);
   void SeitenContainerMouseDown(Qt::MouseButton button, QPoint pos);
+  void HilitComboChange(const QString& text);
+  void RecentFileClick(QAction* item);
 
  private:
   // Building the window.
@@ -122,6 +134,8 @@ class TMainForm : public QMainWindow {
   bool activated_ = false;
   bool hilitComboArmed_ = false;  // changes of HilitCombo switch the highlighter only after the first activation
   QString appDir_;
+  TEditorSettings* editorSettings_ = nullptr;
+  TSessionState* session_ = nullptr;
 
   QTabWidget* seitenContainer_ = nullptr;
   QMenu* tabPopup_ = nullptr;
@@ -129,7 +143,10 @@ class TMainForm : public QMainWindow {
   QMenu* fmHistorie_ = nullptr;
   QLineEdit* floatEdit_ = nullptr;
   QLineEdit* floatResult_ = nullptr;
+  TFloatTool* floatTool_ = nullptr;
+  TSearchReplace* search_ = nullptr;
   QComboBox* hilitCombo_ = nullptr;
+  THighlighter* highlighter_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   TAboutForm* aboutForm_ = nullptr;
   TPrinting* printing_ = nullptr;

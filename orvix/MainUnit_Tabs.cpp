@@ -7,11 +7,14 @@
 
 #include "CodeView.h"
 #include "Editor.h"
+#include "EditorSettings.h"
 #include "FileTabSheet.h"
+#include "Highlighter.h"
 #include "MainUnit.h"
 
 TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
   auto* tab = new TFileTabSheet(fileName, hasFileName);
+  highlighter_->Attach(tab->Editor());  // before the text arrives, so that only what is shown gets styled
   QString error;
   if (!tab->Load(error)) {
     delete tab;
@@ -19,6 +22,7 @@ TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
     return nullptr;
   }
   TEditor* editor = tab->Editor();
+  editorSettings_->ApplyToNewEditor(*editor);
   editor->ReleaseKeys(WindowShortcuts());
   connect(editor, &TEditor::StatusChange, this, &TMainForm::EditorStatusChange);
   codeView_->TabOpened(tab);

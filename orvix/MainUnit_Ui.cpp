@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "FloatTool.h"
 #include "Icons.h"
 #include "MainUnit.h"
 
@@ -144,6 +145,8 @@ void TMainForm::CreateToolBar() {
   floatResult_->setStyleSheet(QStringLiteral("QLineEdit { background: yellow; }"));
   floatResult_->setToolTip(QStringLiteral("Exponent, Mantisse Hi Mittel ... Low"));
   bar->addWidget(floatResult_);
+  floatTool_ = new TFloatTool(floatEdit_, floatResult_);
+  connect(floatEdit_, &QLineEdit::textChanged, this, &TMainForm::FloatEditChange);
 
   auto* spacer = new QWidget(bar);  // keeps HilitCombo at the right edge
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -154,6 +157,7 @@ void TMainForm::CreateToolBar() {
   hilitCombo_->setEditable(true);
   hilitCombo_->setFixedWidth(kHilitComboWidth);
   bar->addWidget(hilitCombo_);
+  connect(hilitCombo_, &QComboBox::editTextChanged, this, &TMainForm::HilitComboChange);
 }
 
 void TMainForm::CreatePageControl() {

@@ -24,11 +24,9 @@ class TFakePrompts : public TUiPrompts {
   QStringList Questions;    // "caption|text" of every question
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
-  QList<TSoundKind> Sounds;  // every event sound played
+  QList<TSoundKind> Sounds;              // every event sound played
 
-  QString OpenFileName(const QStringList&) override {
-    return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst();
-  }
+  QString OpenFileName(const QStringList&) override { return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst(); }
   QString SaveFileName(const QString& preset) override {
     SavePresets << preset;
     return SaveNames.isEmpty() ? QString() : SaveNames.takeFirst();

@@ -14,8 +14,8 @@ expected=(./usr/bin/kalvor ./usr/share/man/man1/kalvor.1.gz ./usr/share/doc/orvi
           ./usr/share/doc/orvix-kalvor/examples/p16f84.inc)
 depends=(libc6 libstdc++6)
 if [ "$GUI" = ON ]; then
-  expected+=(./usr/bin/orvix ./usr/share/man/man1/orvix.1.gz ./usr/share/applications/orvix.desktop
-             ./usr/share/icons/hicolor/scalable/apps/orvix.svg ./usr/share/mime/packages/orvix-pic.xml)
+  expected+=(./usr/bin/orvix ./usr/libexec/kalvor/kalvor-window ./usr/share/man/man1/orvix.1.gz
+             ./usr/share/applications/orvix.desktop ./usr/share/icons/hicolor/scalable/apps/orvix.svg ./usr/share/mime/packages/orvix-pic.xml)
   depends+=(libqt6widgets6 libqscintilla2-qt6-15 libcanberra0 qt6-translations-l10n qt6-qpa-plugins)
 fi
 for f in "${expected[@]}"; do grep -qxF "$f" "$tmp/contents" || fail "package lacks $f"; done

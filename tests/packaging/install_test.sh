@@ -23,14 +23,17 @@ for f in "$SOURCE_DIR"/examples/*.{pic,PIC,asm,ASM,inc,INC}; do
 done
 if [ "$GUI" = ON ]; then
   for f in "$SOURCE_DIR"/orvix/Syntax/*.ini; do expected+=("share/orvix/Syntax/$(basename "$f")"); done
-  expected+=(share/applications/orvix.desktop share/icons/hicolor/scalable/apps/orvix.svg
-             share/mime/packages/orvix-pic.xml)
+  expected+=(libexec/kalvor/kalvor-window share/applications/orvix.desktop
+             share/icons/hicolor/scalable/apps/orvix.svg share/mime/packages/orvix-pic.xml)
 fi
 shopt -u nullglob
 printf '%s\n' "${expected[@]}" | sort >"$tmp/expected"
 (cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$tmp/installed"
 diff -u "$tmp/expected" "$tmp/installed" || fail "installed tree differs (- expected, + installed)"
 for p in "${programs[@]}"; do [ -x "$usr/bin/$p" ] || fail "bin/$p is not executable"; done
+[ "$GUI" = ON ] && { [ -x "$usr/libexec/kalvor/kalvor-window" ] || fail "kalvor-window is not executable"; }
+# On the terminal Kalvor pays for no GUI libraries.
+ldd "$usr/bin/kalvor" | grep -i 'libQt' && fail "kalvor links Qt"
 for f in "$SOURCE_DIR"/examples/* "$SOURCE_DIR"/orvix/Syntax/*.ini; do
   installed=$(grep -m1 -F "/$(basename "$f")" "$tmp/installed" || true)
   [ -z "$installed" ] || cmp -s "$f" "$usr/$installed" || fail "$installed differs from $f"
@@ -71,6 +74,11 @@ cp -r "$usr/share/doc/orvix-kalvor/examples" "$tmp/work"
 [ -s "$tmp/work/blink.HEX" ] && [ -s "$tmp/work/blink.PRN" ] || fail "no HEX file or listing"
 grep -q ':00000001FF' "$tmp/work/blink.HEX" || fail "HEX file has no end record"
 if [ "$GUI" = ON ]; then
+  # The installed kalvor finds its window program; without a reachable display that one hands back.
+  note=$(cd "$tmp/work" && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$usr/bin/kalvor" blink.pic 2>&1 >/dev/null) ||
+    fail "installed kalvor with an unreachable display"
+  [ "$note" = "kalvor: Hinweis: keine Verbindung zur grafischen Anzeige (DISPLAY=:4711), Ausgabe im Terminal" ] ||
+    fail "installed kalvor with an unreachable display: $note"
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/orvix" --version)" = "Orvix $VERSION" ] ||
     fail "installed orvix --version"
 fi
