@@ -10,10 +10,14 @@
 #include "Editor.h"
 #include "ErrorMarker.h"
 #include "FileTabSheet.h"
+#include "IniFile.h"
 #include "MainUnit.h"
+#include "SessionState.h"
 #include "SymbolInfo.h"
 
 namespace {
+
+const QString kColumnKey = QStringLiteral("CodeColumn");
 
 QString MessageOf(const zoviv::files::TRunResult& result) {
   QString text = QString::fromStdString(result.ErrorText);
@@ -56,6 +60,10 @@ void TCodeView::SetColumnVisible(bool visible) {
   column_->setChecked(visible);
   for (int i = 0; i < form_.TabCount(); ++i) TCodeMargin::Of(form_.Tab(i)->Editor())->SetColumnVisible(visible);
 }
+
+void TCodeView::Load(const TIniFile& ini) { SetColumnVisible(ini.ReadBool(kMainSection, kColumnKey, true)); }
+
+void TCodeView::Save(TIniFile& ini) const { ini.WriteBool(kMainSection, kColumnKey, ColumnVisible()); }
 
 void TCodeView::TabOpened(TFileTabSheet* tab) {
   TEditor* editor = tab->Editor();

@@ -12,6 +12,7 @@ class QMenu;
 class TCodeInfo;
 class TEditor;
 class TFileTabSheet;
+class TIniFile;
 class TMainForm;
 struct TShownRun;
 
@@ -30,6 +31,10 @@ class TCodeView : public QObject, public TAsmRunListener {
   bool ColumnVisible() const;
   /// Switches the code column on or off in every editor.
   void SetColumnVisible(bool visible);
+  /// Reads whether the code column is on (key "CodeColumn" in section "Main"; on when missing).
+  void Load(const TIniFile& ini);
+  /// Writes whether the code column is on.
+  void Save(TIniFile& ini) const;
   /// Jumps to the line that defined `name` in the run `editor` shows, opening its file if needed.
   void GotoDefinition(TEditor* editor, const QString& name);
 

@@ -197,6 +197,27 @@ class TCodeViewTest : public QObject, protected TOrvixFixture {
     QCOMPARE(main_->marginWidth(TCodeMargin::kMarginIndex), width);
   }
 
+  // The choice survives a restart, as key CodeColumn in section Main.
+  void columnChoiceIsRemembered() {
+    Trigger("PM_CodeSpalte");
+    Restart();
+    auto* action = form->findChild<QAction*>(QStringLiteral("PM_CodeSpalte"));
+    QVERIFY(!action->isChecked());
+    QVERIFY(ReadConfig("orvix.ini").contains("[Main]"));
+    QVERIFY(ReadConfig("orvix.ini").contains("CodeColumn=0"));
+    WriteFile("main.pic", kMain);
+    WriteFile("defs.inc", kInclude);
+    TEditor* editor = Open(Path("main.pic"));
+    Trigger("PM_Assemblieren");
+    QCOMPARE(editor->marginWidth(TCodeMargin::kMarginIndex), 0);
+    QCOMPARE(TCodeMargin::Of(editor)->LineText(5), QStringLiteral("0000 3005"));  // the data are there all the same
+    action->trigger();
+    QVERIFY(editor->marginWidth(TCodeMargin::kMarginIndex) > 0);
+    Restart();
+    QVERIFY(form->findChild<QAction*>(QStringLiteral("PM_CodeSpalte"))->isChecked());
+    QVERIFY(ReadConfig("orvix.ini").contains("CodeColumn=1"));
+  }
+
   // Before any run an editor has no code column.
   void noColumnBeforeARun() {
     WriteFile("main.pic", kMain);
