@@ -40,14 +40,18 @@ std::string Fill(std::string_view pattern, TFields fields) {
 class TRun {
  public:
   TRun(const TFileNames& names, const TRunOptions& options, TRunOutput& out)
-      : n_(names), texts_(options.Texts), out_(out), host_(names.SourceDir), observer_(options.Observer) {
-    host_.SetObserver(observer_);
+      : n_(names), texts_(options.Texts), out_(out), host_(names.SourceDir) {
     s_.Host = &host_;
     s_.Rounding = options.Rounding;
     s_.AddressListRequested = options.AddressListRequested;
   }
 
   TRunResult Go();
+  /// Tells `observer` (may be null) the files, the listed lines and the symbols.
+  void Observe(TRunObserver* observer) {
+    observer_ = observer;
+    host_.SetObserver(observer);
+  }
 
  private:
   void Progress(std::string_view text) {
@@ -68,9 +72,9 @@ class TRun {
   const TRunTexts& texts_;
   TRunOutput& out_;
   TFileHost host_;
-  TRunObserver* observer_;
   zoviv::TAsmState s_;
   TRunResult r_;
+  TRunObserver* observer_ = nullptr;
 };
 
 void TRun::FileProblem(std::string_view pattern, const std::string& file, std::string problem) {
@@ -216,7 +220,9 @@ TRunResult TRun::Go() {
 }  // namespace
 
 TRunResult RunAssembly(const TFileNames& names, const TRunOptions& options, TRunOutput& out) {
-  return TRun(names, options, out).Go();
+  TRun run(names, options, out);
+  run.Observe(options.Observer);
+  return run.Go();
 }
 
 }  // namespace zoviv::files

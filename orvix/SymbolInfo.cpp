@@ -27,7 +27,7 @@ TSymbolInfo* TSymbolInfo::Attach(TEditor* editor, TGoto gotoDefinition) {
 }
 
 TSymbolInfo::TSymbolInfo(TEditor* editor, TGoto gotoDefinition)
-    : QObject(editor), editor_(editor), goto_(std::move(gotoDefinition)) {
+    : QObject(editor), editor_(editor), viewport_(editor->viewport()), goto_(std::move(gotoDefinition)) {
   editor_->viewport()->installEventFilter(this);
 }
 
@@ -94,7 +94,7 @@ void TSymbolInfo::ContextMenu(QPoint pos, QPoint globalPos) {
 }
 
 bool TSymbolInfo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != editor_->viewport()) return QObject::eventFilter(watched, event);
+  if (watched != viewport_) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString tip = ToolTipAt(help->pos());

@@ -38,5 +38,6 @@ class TSymbolInfo : public QObject {
   void ContextMenu(QPoint pos, QPoint globalPos);
 
   TEditor* editor_;
+  QObject* viewport_;  // compared only: while the editor dies its viewport still reports here
   TGoto goto_;
 };
