@@ -1,10 +1,10 @@
 #include "Editor.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace {
@@ -51,9 +51,9 @@ TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
 // the enhanced End key and the scroll hint have no counterpart and are left out.
 void TEditor::ApplyOptions() {
   setAutoIndent(true);
-  setIndentationsUseTabs(false);  // tabs to spaces
-  setTabIndents(true);            // smart tabs
-  setBackspaceUnindents(true);    // smart tab delete
+  setIndentationsUseTabs(false);                                                               // tabs to spaces
+  setTabIndents(true);                                                                         // smart tabs
+  setBackspaceUnindents(true);                                                                 // smart tab delete
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);  // scroll past EOL
 }
 
@@ -139,9 +139,7 @@ void TEditor::SetCaret(int line, int column) {
   CheckStatus();
 }
 
-TEditorStatus TEditor::CurrentStatus() const {
-  return {CaretLine(), CaretColumn(), isModified(), overwriteMode()};
-}
+TEditorStatus TEditor::CurrentStatus() const { return {CaretLine(), CaretColumn(), isModified(), overwriteMode()}; }
 
 TEditorStatus TEditor::TakeStatus() {
   shown_ = CurrentStatus();

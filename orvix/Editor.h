@@ -1,11 +1,12 @@
 // The editor of one tab: QScintilla set up as Orvix's editors are, with one status-change signal.
 #pragma once
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QByteArray>
 #include <QFont>
 #include <QKeySequence>
 #include <QList>
-#include <Qsci/qsciscintilla.h>
 
 /// What the status bar shows of an editor.
 struct TEditorStatus {
