@@ -67,6 +67,7 @@ class TRun {
   void WriteListSummary();
   void Summary();
   void ErrorReport();
+  void ReportSymbols();
 
   const TFileNames& n_;
   const TRunTexts& texts_;
@@ -171,10 +172,14 @@ bool TRun::Pass2() {
     return false;
   }
   r_.Status = TRunStatus::Ok;
-  if (observer_) ReportSymbols(s_, *observer_);
+  if (observer_) ReportSymbols();
   Progress(texts_.Done);
   Summary();
   return true;
+}
+
+void TRun::ReportSymbols() {
+  asm_.ForEachSymbol([this](const zoviv::TSymbolView& symbol) { observer_->Symbol(symbol); });
 }
 
 // The failing line with "?" at the error column, the message and the place.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AsmState.h"
+
 namespace zoviv::files {
 
 TListedLine ListedLineOf(const zoviv::TAsmState& s, int file, int lineNo) {
@@ -35,12 +37,6 @@ TListedLine ListedLineOf(const zoviv::TAsmState& s, int file, int lineNo) {
       break;
   }
   return line;
-}
-
-void ReportSymbols(const zoviv::TAsmState& s, TRunObserver& observer) {
-  for (const zoviv::TSymbol* sym = s.Symbols.Head; sym; sym = sym->Next)
-    observer.Symbol({sym->Name, static_cast<zoviv::TSymbolKind>(sym->Kind), sym->IntValue,
-                     sym->Kind == zoviv::KindBit ? sym->BitNo : -1});
 }
 
 }  // namespace zoviv::files

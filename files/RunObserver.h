@@ -14,12 +14,15 @@ namespace zoviv::files {
 /// What a listing line shows left of its source text.
 enum class TLineShows : std::uint8_t { Nothing, Code, Value, Address, Bit };
 
+/// The segments of TListedLine::Segment.
+inline constexpr std::uint8_t kListedCode = 0, kListedRam = 1;
+
 /// What pass 2 made of one source line: the data of its listing line (names Windows-1252).
 struct TListedLine {
   int File = 0;    ///< the run's number of the file (see TRunObserver::SourceFile)
   int LineNo = 0;  ///< 1-based line in that file
   TLineShows Shows = TLineShows::Nothing;
-  std::uint8_t Segment = 0;              ///< 0 CODE, 1 RAM
+  std::uint8_t Segment = kListedCode;    ///< kListedCode or kListedRam
   std::uint16_t Address = 0;             ///< Code, Address: the segment's location counter
   const std::uint16_t* Words = nullptr;  ///< Code: the line's words
   std::size_t WordCount = 0;             ///< Code: how many
@@ -28,14 +31,6 @@ struct TListedLine {
   bool IsFloat = false;                  ///< Value: a floating-point constant
   double FloatValue = 0.0;               ///< Value: its value when IsFloat
   std::string_view Label;                ///< the name the line defines; empty when none
-};
-
-/// One name of the symbol table after a successful run (the symbol list's data).
-struct TSymbolFacts {
-  std::string_view Name;  ///< Windows-1252
-  zoviv::TSymbolKind Kind = zoviv::KindCode;
-  std::int32_t IntValue = 0;
-  int BitNo = -1;  ///< -1 unless a BIT name
 };
 
 /// Told by a run what it reads and makes; every call is optional work for the program.
@@ -47,13 +42,10 @@ class TRunObserver {
   /// Pass 2 listed `line` without an error.
   virtual void LineListed(const TListedLine& line) = 0;
   /// After a successful run, once per symbol, newest first.
-  virtual void Symbol(const TSymbolFacts& symbol) = 0;
+  virtual void Symbol(const zoviv::TSymbolView& symbol) = 0;
 };
 
 /// The listing data of the line pass 2 has just done, at `lineNo` in file number `file`.
 TListedLine ListedLineOf(const zoviv::TAsmState& s, int file, int lineNo);
-
-/// Tells `observer` every symbol of the run's table, newest first.
-void ReportSymbols(const zoviv::TAsmState& s, TRunObserver& observer);
 
 }  // namespace zoviv::files

@@ -17,9 +17,9 @@ QString CleanPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).
 QString FloatText(double value) { return QString::number(value, 'g', 8); }
 
 QString SegmentName(std::uint8_t segment) {
-  return segment == zoviv::SegCode  ? QStringLiteral("CODE")
-         : segment == zoviv::SegRam ? QStringLiteral("RAM")
-                                    : QString();
+  return segment == zoviv::files::kListedCode  ? QStringLiteral("CODE")
+         : segment == zoviv::files::kListedRam ? QStringLiteral("RAM")
+                                               : QString();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void TCodeInfo::LineListed(const zoviv::files::TListedLine& line) {
   }
 }
 
-void TCodeInfo::Symbol(const zoviv::files::TSymbolFacts& symbol) {
+void TCodeInfo::Symbol(const zoviv::TSymbolView& symbol) {
   TSymbolEntry& entry = symbols_[std::string(symbol.Name)];
   entry.Kind = symbol.Kind;
   entry.IntValue = symbol.IntValue;

@@ -39,7 +39,7 @@ class TCodeInfo : public zoviv::files::TRunObserver {
 
   void SourceFile(int file, const std::string& path) override;
   void LineListed(const zoviv::files::TListedLine& line) override;
-  void Symbol(const zoviv::files::TSymbolFacts& symbol) override;
+  void Symbol(const zoviv::TSymbolView& symbol) override;
 
   /// Number of files the run read.
   int FileCount() const { return static_cast<int>(files_.size()); }

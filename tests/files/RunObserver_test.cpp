@@ -35,7 +35,7 @@ struct TLog : TRunObserver {
     if (!l.Label.empty()) text += " " + std::string(l.Label);
     lines.push_back(text);
   }
-  void Symbol(const TSymbolFacts& s) override {
+  void Symbol(const zoviv::TSymbolView& s) override {
     symbols.push_back(std::string(s.Name) + " " + std::to_string(s.Kind) + " " + std::to_string(s.IntValue) + " " +
                       std::to_string(s.BitNo));
   }
