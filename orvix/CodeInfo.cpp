@@ -34,9 +34,14 @@ void TCodeInfo::SourceFile(int file, const std::string& path) {
 void TCodeInfo::LineListed(const zoviv::files::TListedLine& line) {
   if (line.File < 0 || static_cast<std::size_t>(line.File) >= files_.size() || line.LineNo < 1) return;
   std::vector<TLineCode>& lines = files_[static_cast<std::size_t>(line.File)].Lines;
-  if (static_cast<std::size_t>(line.LineNo) > lines.size()) lines.resize(static_cast<std::size_t>(line.LineNo));
-  TLineCode& code = lines[static_cast<std::size_t>(line.LineNo) - 1];
-  code = TLineCode{};
+  const auto index = static_cast<std::size_t>(line.LineNo) - 1;
+  if (index < lines.size())
+    lines[index] = TLineCode{};  // a file included twice: the later lines win
+  else if (index == lines.size())
+    lines.emplace_back();  // the usual case: lines arrive in order
+  else
+    lines.resize(index + 1);
+  TLineCode& code = lines[index];
   code.Shows = line.Shows;
   code.Segment = line.Segment;
   code.Address = line.Address;
@@ -44,7 +49,7 @@ void TCodeInfo::LineListed(const zoviv::files::TListedLine& line) {
     case TLineShows::Code:
       code.First = static_cast<std::uint32_t>(words_.size());
       code.Count = static_cast<std::uint16_t>(line.WordCount);
-      words_.insert(words_.end(), line.Words, line.Words + line.WordCount);
+      for (std::size_t k = 0; k < line.WordCount; ++k) words_.push_back(line.Words[k]);
       break;
     case TLineShows::Value:
       code.IsFloat = line.IsFloat;
