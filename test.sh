@@ -16,6 +16,7 @@ run_ctest() {
 }
 
 scripts/setup.sh build
+scripts/check-format.sh
 run_ctest build
 
 if [ "${ZOVIV_SKIP_SANITIZE:-0}" != 1 ]; then

@@ -24,7 +24,8 @@ struct Rng {
   int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
 };
 
-constexpr const char* kFileDest[] = {"addwf", "andwf", "comf", "decf", "incf", "iorwf", "movf", "subwf", "swapf", "xorwf", "decfsz", "incfsz"};
+constexpr const char* kFileDest[] = {"addwf", "andwf", "comf",  "decf",  "incf",   "iorwf",
+                                     "movf",  "subwf", "swapf", "xorwf", "decfsz", "incfsz"};
 constexpr const char* kFile[] = {"clrf", "movwf"};
 constexpr const char* kBit[] = {"bcf", "bsf", "btfsc", "btfss"};
 constexpr const char* kLiteral[] = {"movlw", "addlw", "andlw", "iorlw", "xorlw", "sublw", "retlw"};
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     } else if (op < 65) {
       text = std::string("\t") + kBit[rng.Below(4)] + "\t" + fileReg() + "," + std::to_string(rng.Below(8));
     } else if (op < 82) {
-      text = std::string("\t") + kLiteral[rng.Below(7)] + "\t" + (constants > 0 && rng.Below(2) ? constant() : std::to_string(rng.Below(256)));
+      text = std::string("\t") + kLiteral[rng.Below(7)] + "\t" +
+             (constants > 0 && rng.Below(2) ? constant() : std::to_string(rng.Below(256)));
     } else if (op < 94 && labels > 0) {
       text = std::string("\t") + (rng.Below(2) ? "goto" : "call") + "\t" + target();
     } else {

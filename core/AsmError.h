@@ -3,14 +3,12 @@
 
 #include <string_view>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 
 /// Sets ErrorText to `text`, cut to 80 characters; the last writer wins.
-inline void SetError(TAsmState& s, std::string_view text) {
-  s.ErrorText.assign(text.substr(0, kMaxErrorText));
-}
+inline void SetError(TAsmState& s, std::string_view text) { s.ErrorText.assign(text.substr(0, kMaxErrorText)); }
 
 /// Sets ErrorText to the concatenation of the parts, cut to 80 characters.
 inline void SetError(TAsmState& s, std::string_view a, std::string_view b, std::string_view c) {

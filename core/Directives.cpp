@@ -1,12 +1,12 @@
 #include "Directives.h"
 
 #include <cstdint>
+#include <string>
 
 #include "AsmError.h"
 #include "Expression.h"
 #include "Forms.h"
 #include "Messages.h"
-#include "MnemoTable.h"
 #include "Scanner.h"
 #include "Symbols.h"
 
@@ -16,23 +16,19 @@ namespace {
 // One line cannot hold more words than fit below the HEX format's 8000h limit.
 constexpr std::uint32_t kMaxLineWords = 0x8000;
 
-// Highest register address a BIT name may carry under the selected core.
-std::int32_t BitAddressBound(std::uint8_t core) {
-  if (core == CORE12) return 31;
-  if (core == CORE16) return 255;
-  return 127;
-}
-
 bool RequireLabel(TAsmState& s) {
   if (!s.NewSymbol.Name.empty()) return true;
   SetError(s, msg::MarkeErwartet);
   return false;
 }
 
-// Pass 2 of EQU and BIT: the listing shows the value fixed in pass 1.
+// Pass 2 of EQU and BIT: the listing shows the value fixed in pass 1 (found with the label).
 void CopyDefinedSymbol(TAsmState& s) {
-  if (!FindSymbol(s, s.NewSymbol.Name)) return;
-  const TSymbol& found = *s.CurSymbol;
+  if (!s.LabelSymbol) {
+    if (!FindSymbol(s, s.NewSymbol.Name)) return;
+    s.LabelSymbol = s.CurSymbol;
+  }
+  const TSymbol& found = *s.LabelSymbol;
   s.NewSymbol.Kind = found.Kind;
   s.NewSymbol.ValueType = found.ValueType;
   s.NewSymbol.BitNo = found.BitNo;
@@ -154,21 +150,19 @@ void DataItems(TAsmState& s, bool emit) {
   }
   for (;;) {
     DataItem(s, emit);
-    if (Failed(s) || PeekChar(s) != ',') return;
-    SkipPast(s, ',');
+    if (Failed(s) || !TakeComma(s)) return;
   }
 }
 
 }  // namespace
 
-void DirBitDefine(TAsmState& s) {
-  CountWords(s);
+void DirBitDefine(TAsmState& s, const TMnemoEntry& row) {
+  CountWords(s, row);
   if (Failed(s) || !RequireLabel(s)) return;
   const std::int32_t address = EvalInteger(s, 0);
   if (Failed(s)) return;
-  if (address < 0 || address > BitAddressBound(s.Core)) return SetError(s, msg::WertAusserhalb);
-  if (PeekChar(s) != ',') return SetError(s, msg::RichtigBit);
-  SkipPast(s, ',');
+  if (address < 0 || address > CoreInfo(s.Core).FileBound) return SetError(s, msg::WertAusserhalb);
+  if (!ExpectComma(s, msg::RichtigBit)) return;
   const std::int32_t bit = EvalInteger(s, 0);
   if (Failed(s)) return;
   if (bit < 0 || bit > 7) return SetError(s, msg::WertAusserhalb);
@@ -178,60 +172,57 @@ void DirBitDefine(TAsmState& s) {
   s.NewSymbol.ValueType = VtBit;
 }
 
-void DirBitList(TAsmState& s) {
-  EmitBase(s);
+void DirBitList(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   CopyDefinedSymbol(s);
   s.ListMode = ListBit;
 }
 
-void DirCoreSelect(TAsmState& s) {
-  CountWords(s);
+void DirCoreSelect(TAsmState& s, const TMnemoEntry& row) {
+  CountWords(s, row);
   if (Failed(s)) return;
-  const std::string_view name = CurrentRow(s).Name;
-  if (name == "CORE12") s.Core = CORE12;
-  else if (name == "CORE14ENH") s.Core = CORE14ENH;
-  else if (name == "CORE16") s.Core = CORE16;
-  else s.Core = CORE14;
+  for (const TCoreInfo& info : kCores)
+    if (info.Directive == row.Name) s.Core = info.Core;
 }
 
-void DirDataCount(TAsmState& s) {
-  CountWords(s);
+void DirDataCount(TAsmState& s, const TMnemoEntry& row) {
+  CountWords(s, row);
   if (Failed(s)) return;
   if (s.Segment != SegCode) return SetError(s, msg::NurImCodeSegment);
   DataItems(s, false);
 }
 
-void DirDataEmit(TAsmState& s) {
-  EmitBase(s);
+void DirDataEmit(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   DataItems(s, true);
 }
 
-void DirDsCount(TAsmState& s) {
-  CountWords(s);
+void DirDsCount(TAsmState& s, const TMnemoEntry& row) {
+  CountWords(s, row);
   if (Failed(s)) return;
   Reserve(s);
 }
 
-void DirDsList(TAsmState& s) {
-  EmitBase(s);
+void DirDsList(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   Reserve(s);
   s.ListMode = ListAddress;
 }
 
-void DirEnd(TAsmState& s) {
+void DirEnd(TAsmState& s, const TMnemoEntry&) {
   if (s.IncludeDepth > 0) return SetError(s, msg::EndInInclude);
   s.Running = false;
 }
 
-void DirEquDefine(TAsmState& s) {
-  CountWords(s);
+void DirEquDefine(TAsmState& s, const TMnemoEntry& row) {
+  CountWords(s, row);
   if (Failed(s) || !RequireLabel(s)) return;
   const TValue v = EvalExpression(s, 0);
   if (Failed(s)) return;
-  TSymbol& sym = s.NewSymbol;
+  TNewSymbol& sym = s.NewSymbol;
   if (v.IsFloat) {
     const std::int32_t rounded = RoundToInt32(s, v.FloatValue);
     if (Failed(s)) return;
@@ -246,15 +237,15 @@ void DirEquDefine(TAsmState& s) {
   sym.Kind = KindEqu;
 }
 
-void DirEquList(TAsmState& s) {
-  EmitBase(s);
+void DirEquList(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   CopyDefinedSymbol(s);
   s.ListMode = ListValue;
 }
 
-void DirOrg(TAsmState& s) {
-  CountWords(s);
+void DirOrg(TAsmState& s, const TMnemoEntry& row) {
+  CountWords(s, row);
   if (Failed(s)) return;
   const std::int32_t v = EvalInteger(s, 0);
   if (Failed(s)) return;
@@ -266,13 +257,29 @@ void DirOrg(TAsmState& s) {
   s.ListMode = ListAddress;
 }
 
-void DirSeg(TAsmState& s) {
+void DirSeg(TAsmState& s, const TMnemoEntry&) {
   s.LineCodeWords = 0;
   ScanToken(s);
-  if (TokenIs(s, "CODE")) s.Segment = SegCode;
-  else if (TokenIs(s, "RAM")) s.Segment = SegRam;
-  else return SetError(s, msg::NurCodeOderRam);
+  if (TokenIs(s, "CODE"))
+    s.Segment = SegCode;
+  else if (TokenIs(s, "RAM"))
+    s.Segment = SegRam;
+  else
+    return SetError(s, msg::NurCodeOderRam);
   s.ListMode = ListAddress;
+}
+
+void DirInclude(TAsmState& s, const TMnemoEntry&) {
+  SkipBlanks(s);
+  std::string name = ReadOperandText(s, 255);
+  if (Failed(s)) return;
+  // Tabs and other control characters before a comment are no part of the name either.
+  while (!name.empty() && (IsBlank(name.back()) || name.back() == '\x7F')) name.pop_back();
+  if (s.Host->OpenInclude(s, name, s.LineNo)) {
+    s.LineNo = 0;
+  } else if (!Failed(s)) {
+    SetError(s, msg::KannDateiPrefix, name, msg::KannDateiSuffix);
+  }
 }
 
 }  // namespace zoviv

@@ -77,18 +77,29 @@ TValue ApplyIntLeft(TAsmState& s, Op op, Int l, const TValue& rv) {
   if (Failed(s)) return {};
   const UInt ul = static_cast<UInt>(l), ur = static_cast<UInt>(r);
   switch (op) {
-    case Op::Add: return MakeInt(Wrap(ul + ur));
-    case Op::Sub: return MakeInt(Wrap(ul - ur));
-    case Op::Or: return MakeInt(Wrap(ul | ur));
-    case Op::Xor: return MakeInt(Wrap(ul ^ ur));
-    case Op::And: return MakeInt(Wrap(ul & ur));
-    case Op::Mul: return MakeInt(Wrap(ul * ur));
+    case Op::Add:
+      return MakeInt(Wrap(ul + ur));
+    case Op::Sub:
+      return MakeInt(Wrap(ul - ur));
+    case Op::Or:
+      return MakeInt(Wrap(ul | ur));
+    case Op::Xor:
+      return MakeInt(Wrap(ul ^ ur));
+    case Op::And:
+      return MakeInt(Wrap(ul & ur));
+    case Op::Mul:
+      return MakeInt(Wrap(ul * ur));
     case Op::Div:
-    case Op::IntDiv: return MakeInt(Divide(s, l, r));
-    case Op::Mod: return MakeInt(Remainder(s, l, r));
-    case Op::Shr: return MakeInt(Wrap(ul >> (ur & 31)));
-    case Op::Shl: return MakeInt(Wrap(ul << (ur & 31)));
-    case Op::None: break;
+    case Op::IntDiv:
+      return MakeInt(Divide(s, l, r));
+    case Op::Mod:
+      return MakeInt(Remainder(s, l, r));
+    case Op::Shr:
+      return MakeInt(Wrap(ul >> (ur & 31)));
+    case Op::Shl:
+      return MakeInt(Wrap(ul << (ur & 31)));
+    case Op::None:
+      break;
   }
   return {};
 }
@@ -97,13 +108,17 @@ TValue ApplyIntLeft(TAsmState& s, Op op, Int l, const TValue& rv) {
 TValue ApplyFloatLeft(TAsmState& s, Op op, double l, const TValue& rv) {
   const double r = AsFloat(rv);
   switch (op) {
-    case Op::Add: return MakeFloat(s, l + r);
-    case Op::Sub: return MakeFloat(s, l - r);
-    case Op::Mul: return MakeFloat(s, l * r);
+    case Op::Add:
+      return MakeFloat(s, l + r);
+    case Op::Sub:
+      return MakeFloat(s, l - r);
+    case Op::Mul:
+      return MakeFloat(s, l * r);
     case Op::Div:
       if (r == 0.0) return SetError(s, msg::DivisionDurchNull), TValue{};
       return MakeFloat(s, l / r);
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -163,11 +178,16 @@ TValue Function(TAsmState& s, Fn fn) {
   if (a.IsFloat) return SetError(s, msg::FloatNichtMoeglich), TValue{};
   const UInt v = static_cast<UInt>(a.IntValue);
   switch (fn) {
-    case Fn::Hi: return MakeInt(Wrap((v >> 8) & 0xFF));
-    case Fn::HiWord: return MakeInt(Wrap((v >> 16) & 0xFFFF));
-    case Fn::Near: return MakeInt(Wrap(v & 0x7FF));
-    case Fn::LoWord: return MakeInt(Wrap(v & 0xFFFF));
-    default: return MakeInt(Wrap(v & 0xFF));
+    case Fn::Hi:
+      return MakeInt(Wrap((v >> 8) & 0xFF));
+    case Fn::HiWord:
+      return MakeInt(Wrap((v >> 16) & 0xFFFF));
+    case Fn::Near:
+      return MakeInt(Wrap(v & 0x7FF));
+    case Fn::LoWord:
+      return MakeInt(Wrap(v & 0xFFFF));
+    default:
+      return MakeInt(Wrap(v & 0xFF));
   }
 }
 
@@ -203,8 +223,10 @@ TValue Factor(TAsmState& s) {
     ScanToken(s);
     ReadNumber(s, v);
     if (negate) {
-      if (v.IsFloat) v.FloatValue = -v.FloatValue;
-      else v.IntValue = Wrap(0u - static_cast<UInt>(v.IntValue));
+      if (v.IsFloat)
+        v.FloatValue = -v.FloatValue;
+      else
+        v.IntValue = Wrap(0u - static_cast<UInt>(v.IntValue));
     }
     return v;
   }

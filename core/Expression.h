@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 

@@ -1,42 +1,44 @@
 // Instruction encoders: the steps every row shares and one encoder per operand form.
 #pragma once
 
-#include "Zoviv.h"
+#include "AsmState.h"
+#include "MnemoTable.h"
 
 namespace zoviv {
 
-/// True when the current row is open to the selected core; else ErrorText is set.
-bool CoreAllowed(TAsmState& s);
+/// True when `row` is open to the selected core; else ErrorText is set.
+bool CoreAllowed(TAsmState& s, const TMnemoEntry& row);
 
 /// Pass 1 of an instruction: the row's word count and the core check.
-void CountWords(TAsmState& s);
+void CountWords(TAsmState& s, const TMnemoEntry& row);
 
-/// As CountWords; two words under CORE16 (CALL, GOTO, LFSR).
-void CountWordsLong(TAsmState& s);
+/// As CountWords; two words when the core's jumps take two (CALL, GOTO, LFSR).
+void CountWordsLong(TAsmState& s, const TMnemoEntry& row);
 
 /// First step of every pass-2 form: word count, core check, base opcode into LineWords[0].
-void EmitBase(TAsmState& s);
+void EmitBase(TAsmState& s, const TMnemoEntry& row);
 
 // Forms of the baseline and mid-range cores, with their 16-bit branches.
-void FormNone(TAsmState& s);
-void FormFile(TAsmState& s);
-void FormFileDest(TAsmState& s);
-void FormBit(TAsmState& s);
-void FormSkip(TAsmState& s);
-void FormLiteral(TAsmState& s);
-void FormCall(TAsmState& s);
-void FormGoto(TAsmState& s);
-void FormReturn(TAsmState& s);
+void FormNone(TAsmState& s, const TMnemoEntry& row);
+void FormFile(TAsmState& s, const TMnemoEntry& row);
+void FormTris(TAsmState& s, const TMnemoEntry& row);
+void FormFileDest(TAsmState& s, const TMnemoEntry& row);
+void FormBit(TAsmState& s, const TMnemoEntry& row);
+void FormSkip(TAsmState& s, const TMnemoEntry& row);
+void FormLiteral(TAsmState& s, const TMnemoEntry& row);
+void FormCall(TAsmState& s, const TMnemoEntry& row);
+void FormGoto(TAsmState& s, const TMnemoEntry& row);
+void FormReturn(TAsmState& s, const TMnemoEntry& row);
 
 // Forms of the enhanced mid-range and 16-bit cores.
-void FormMoviw(TAsmState& s);
-void FormAddfsr(TAsmState& s);
-void FormMovlb(TAsmState& s);
-void FormMovlp(TAsmState& s);
-void FormBra(TAsmState& s);
-void FormBranchCond(TAsmState& s);
-void FormRcall(TAsmState& s);
-void FormMovff(TAsmState& s);
-void FormLfsr(TAsmState& s);
+void FormMoviw(TAsmState& s, const TMnemoEntry& row);
+void FormAddfsr(TAsmState& s, const TMnemoEntry& row);
+void FormMovlb(TAsmState& s, const TMnemoEntry& row);
+void FormMovlp(TAsmState& s, const TMnemoEntry& row);
+void FormBra(TAsmState& s, const TMnemoEntry& row);
+void FormBranchCond(TAsmState& s, const TMnemoEntry& row);
+void FormRcall(TAsmState& s, const TMnemoEntry& row);
+void FormMovff(TAsmState& s, const TMnemoEntry& row);
+void FormLfsr(TAsmState& s, const TMnemoEntry& row);
 
 }  // namespace zoviv

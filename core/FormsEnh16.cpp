@@ -53,8 +53,8 @@ void MoviwIndexed(TAsmState& s) {
 
 // 00 0000 0001 0nmm   MOVIW mode FSRn      (MOVWI 00 0000 0001 1nmm)
 // 11 1111 0nkk kkkk   MOVIW k[FSRn]        (MOVWI 11 1111 1nkk kkkk)
-void FormMoviw(TAsmState& s) {
-  EmitBase(s);
+void FormMoviw(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   if (static_cast<int>(s.Line.size()) - (s.Pos - 1) < static_cast<int>(kModeLength))
     return SetError(s, msg::BezeichnerErwartet);
@@ -66,53 +66,52 @@ void FormMoviw(TAsmState& s) {
 }
 
 // 11 0001 0nkk kkkk   ADDFSR FSRn,k (the pointer comes with the row's opcode)
-void FormAddfsr(TAsmState& s) { form::EmitBounded(s, -32, 31, 0x3F, msg::NurWerte32); }
+void FormAddfsr(TAsmState& s, const TMnemoEntry& row) { form::EmitBounded(s, row, -32, 31, 0x3F, msg::NurWerte32); }
 
 // 00 0000 001k kkkk     MOVLB k (14-bit)
 // 0000 0001 0000 kkkk   MOVLB k (16-bit)
-void FormMovlb(TAsmState& s) { form::EmitBounded(s, 0, 15, 0x1F); }
+void FormMovlb(TAsmState& s, const TMnemoEntry& row) { form::EmitBounded(s, row, 0, 15, 0x1F); }
 
 // 11 0001 1kkk kkkk   MOVLP k
-void FormMovlp(TAsmState& s) { form::EmitBounded(s, 0, 127, 0x7F); }
+void FormMovlp(TAsmState& s, const TMnemoEntry& row) { form::EmitBounded(s, row, 0, 127, 0x7F); }
 
 // 11 001k kkkk kkkk   BRA target, k = target - (PC + 1) (enhanced 14-bit only)
-void FormBra(TAsmState& s) {
-  EmitBase(s);
+void FormBra(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   const std::int32_t target = EvalInteger(s, 0);
   if (Failed(s)) return;
-  if (s.Core != CORE14ENH) return SetError(s, msg::AehemRuelps);
+  if (!CoreInfo(s.Core).RelativeBra) return SetError(s, msg::AehemRuelps);
   const std::int64_t offset = std::int64_t{target} - (std::int64_t{s.CodePC} + 1);
   if (offset < -256 || offset > 255) return SetError(s, msg::WertAusserhalb);
   OrWord(s, static_cast<std::uint32_t>(offset) & 0x01FF);
 }
 
 // 1110 0ccc nnnn nnnn   BZ, BNZ, ... (16-bit): not encoded
-void FormBranchCond(TAsmState& s) {
-  EmitBase(s);
+void FormBranchCond(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (!Failed(s)) SetError(s, msg::Ruelps);
 }
 
 // 1101 1nnn nnnn nnnn   RCALL n (16-bit): not encoded
-void FormRcall(TAsmState& s) {
-  EmitBase(s);
+void FormRcall(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (!Failed(s)) SetError(s, msg::Ruelps);
 }
 
 // 1100 ffff ffff ffff  1111 ffff ffff ffff   MOVFF fs,fd (16-bit): not encoded
-void FormMovff(TAsmState& s) {
-  EmitBase(s);
+void FormMovff(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (!Failed(s)) SetError(s, msg::Baustelle);
 }
 
 // 1110 1110 00ff kkkk  1111 0000 kkkk kkkk   LFSR f,k (16-bit)
-void FormLfsr(TAsmState& s) {
-  EmitBase(s);
+void FormLfsr(TAsmState& s, const TMnemoEntry& row) {
+  EmitBase(s, row);
   if (Failed(s)) return;
   const std::int32_t f = EvalRange(s, 0, 2);
   if (Failed(s)) return;
-  if (PeekChar(s) != ',') return SetError(s, msg::OperandErwartet);
-  SkipPast(s, ',');
+  if (!ExpectComma(s, msg::OperandErwartet)) return;
   const std::int32_t k = EvalRange(s, 0, 0xFFF);
   if (Failed(s)) return;
   OrWord(s, static_cast<std::uint32_t>(f) << 4 | static_cast<std::uint32_t>(k) >> 8);

@@ -1,26 +1,16 @@
 #include "HexOut.h"
 
-#include <cstring>
+#include "HexText.h"
 
 namespace zoviv {
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
-
 inline void PutHexByte(char*& p, std::uint8_t b) {
-  *p++ = kDigits[b >> 4];
-  *p++ = kDigits[b & 15];
+  *p++ = kHexDigits[b >> 4];
+  *p++ = kHexDigits[b & 15];
 }
 
 }  // namespace
-
-char HexDigit(std::uint32_t n) { return kDigits[n & 15]; }
-
-std::string Hex4(std::uint32_t value) {
-  std::string out(4, '0');
-  for (int i = 3; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = HexDigit(value);
-  return out;
-}
 
 void HexStartRecord(TAsmState& s, std::uint16_t byteAddress) {
   s.Hex = THexRecord{};
@@ -35,8 +25,9 @@ void HexFlushRecord(TAsmState& s) {
   char text[48];
   char* p = text;
   *p++ = ':';
-  unsigned sum = r.Count + r.AddrHigh + r.AddrLow;
-  PutHexByte(p, r.Count);
+  const auto count = static_cast<std::uint8_t>(r.PendingLength);
+  unsigned sum = count + r.AddrHigh + r.AddrLow;
+  PutHexByte(p, count);
   PutHexByte(p, r.AddrHigh);
   PutHexByte(p, r.AddrLow);
   PutHexByte(p, 0);
@@ -60,7 +51,6 @@ void HexPutByte(TAsmState& s, std::uint8_t value, std::uint16_t byteAddress) {
   THexRecord& r = s.Hex;
   r.Data[r.PendingLength++] = value;
   ++r.NextByteAddress;
-  ++r.Count;
   if (r.PendingLength == 16) {
     HexFlushRecord(s);
     HexStartRecord(s, byteAddress);
@@ -81,25 +71,6 @@ void HexEmitWords(TAsmState& s) {
 void HexFinish(TAsmState& s) {
   if (s.Hex.PendingLength > 0) HexFlushRecord(s);
   s.Host->WriteHex(":00000001FF\r\n");
-}
-
-void TrackLineWords(TAsmState& s) {
-  // The summary speaks of the HEX file: reserved words (DS) are not in it.
-  if (s.LineCodeWords == 0 || s.LineReservesOnly) return;
-  const std::uint16_t last = static_cast<std::uint16_t>(s.CodePC + s.LineCodeWords - 1);
-  if (last >= 0x2000) {
-    if (last < 0x2004) s.IdWordsSeen = true;
-    else if (last == 0x2007) s.ConfigWordSeen = true;
-  } else if (last > s.CodeTop) {
-    s.CodeTop = last;
-  }
-}
-
-void HexReset(TAsmState& s) {
-  s.Hex = THexRecord{};
-  s.CodeTop = 0;
-  s.ConfigWordSeen = false;
-  s.IdWordsSeen = false;
 }
 
 }  // namespace zoviv

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 
@@ -21,11 +21,5 @@ void HexEmitWords(TAsmState& s);
 
 /// Writes a non-empty pending record, then the end record.
 void HexFinish(TAsmState& s);
-
-/// Keeps CodeTop, ConfigWordSeen and IdWordsSeen from the line's last word, for words the HEX file receives.
-void TrackLineWords(TAsmState& s);
-
-/// Resets the record and the report values (start of pass 2).
-void HexReset(TAsmState& s);
 
 }  // namespace zoviv

@@ -1,55 +1,81 @@
 #include "Listing.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "CoreInfo.h"
+#include "HexText.h"
+
 namespace zoviv {
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
+// The four binary digits of each nibble.
+constexpr char kNibbles[16][4] = {
+    {'0', '0', '0', '0'}, {'0', '0', '0', '1'}, {'0', '0', '1', '0'}, {'0', '0', '1', '1'},
+    {'0', '1', '0', '0'}, {'0', '1', '0', '1'}, {'0', '1', '1', '0'}, {'0', '1', '1', '1'},
+    {'1', '0', '0', '0'}, {'1', '0', '0', '1'}, {'1', '0', '1', '0'}, {'1', '0', '1', '1'},
+    {'1', '1', '0', '0'}, {'1', '1', '0', '1'}, {'1', '1', '1', '0'}, {'1', '1', '1', '1'},
+};
 
-void AppendHex4(std::string& out, std::uint32_t v) {
-  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 15];
-}
-
+// "CODE 0012", "RAM  0020", or the address alone when there is no segment.
 void AppendSegAddr(std::string& out, const TAsmState& s, std::uint32_t offset) {
-  if (s.Segment == SegCode) {
-    out += "CODE ";
-    AppendHex4(out, (s.CodePC + offset) & 0xFFFF);
-  } else if (s.Segment == SegRam) {
-    out += "RAM  ";
-    AppendHex4(out, (s.RamPC + offset) & 0xFFFF);
-  } else {
-    out += "     0000";
-  }
+  char field[9];
+  const char* name = s.Segment == SegCode ? "CODE " : s.Segment == SegRam ? "RAM  " : "     ";
+  const std::uint32_t v = s.Segment == SegCode ? s.CodePC + offset : s.Segment == SegRam ? s.RamPC + offset : 0;
+  std::memcpy(field, name, 5);
+  field[5] = kHexDigits[(v >> 12) & 15];
+  field[6] = kHexDigits[(v >> 8) & 15];
+  field[7] = kHexDigits[(v >> 4) & 15];
+  field[8] = kHexDigits[v & 15];
+  out.append(field, sizeof field);
 }
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
 
 // The line number right-aligned in 7 columns (more when it is longer), "+" first inside include files.
 void AppendLineField(std::string& out, const TAsmState& s) {
-  char digits[16];
-  char* p = digits + sizeof digits;
+  char field[16];
+  char* const end = field + sizeof field;
+  char* p = end;
   const bool negative = s.LineNo < 0;
   auto n = static_cast<std::uint32_t>(negative ? 0u - static_cast<std::uint32_t>(s.LineNo) : s.LineNo);
-  do *--p = static_cast<char>('0' + n % 10);
-  while (n /= 10);
+  while (n >= 100) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * n], 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
   if (negative) *--p = '-';
-  const auto len = static_cast<std::size_t>(digits + sizeof digits - p);
-  const std::size_t start = out.size();
-  if (len < 7) out.append(7 - len, ' ');
-  out.append(p, len);
-  if (s.IncludeDepth > 0) out[start] = '+';
+  while (end - p < 7) *--p = ' ';
+  if (s.IncludeDepth > 0) *p = '+';
+  out.append(p, static_cast<std::size_t>(end - p));
 }
 
+// "0000 0000 0000 0000", the digits above the core's word blanked.
 void AppendBinary(std::string& out, std::uint16_t value, std::uint8_t core) {
-  const std::size_t blanks = core == CORE12 ? 4 : core == CORE14 ? 2 : 0;
-  const std::size_t start = out.size();
-  for (int bit = 15; bit >= 0; --bit) {
-    out += ((value >> bit) & 1) ? '1' : '0';
-    if (bit % 4 == 0 && bit > 0) out += ' ';
+  char field[19];
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(field + 5 * i, kNibbles[(value >> (12 - 4 * i)) & 15], 4);
+    if (i < 3) field[5 * i + 4] = ' ';
   }
-  for (std::size_t i = 0; i < blanks; ++i) out[start + i] = ' ';
+  std::memset(field, ' ', CoreInfo(core).ListBlankDigits);
+  out.append(field, sizeof field);
 }
 
 // Cuts a listing text to its limit and hands it to the host. A cut line keeps its line end,
@@ -130,7 +156,7 @@ void WriteListingLine(TAsmState& s) {
         text += "       = ";
         AppendHex4(text, static_cast<std::uint32_t>(s.NewSymbol.IntValue) & 0xFFFF);
         text += '.';
-        text += kDigits[s.NewSymbol.BitNo & 15];
+        text += kHexDigits[s.NewSymbol.BitNo & 15];
         break;
       default:
         text += ' ';
@@ -157,14 +183,15 @@ void WriteSymbolList(TAsmState& s) {
   std::string text;
   for (const TSymbol* sym = s.Symbols.Head; sym; sym = sym->Next) {
     text.assign(sym->Name);
-    if (text.size() < static_cast<std::size_t>(s.MaxNameLen)) text.append(static_cast<std::size_t>(s.MaxNameLen) - text.size(), ' ');
+    if (text.size() < static_cast<std::size_t>(s.MaxNameLen))
+      text.append(static_cast<std::size_t>(s.MaxNameLen) - text.size(), ' ');
     text += " = ";
     if (sym->Kind < 4) text += kKinds[sym->Kind];
     AppendHex4(text, static_cast<std::uint32_t>(sym->IntValue) & 0xFFFF);
     text += 'H';
-    if (sym->ValueType & 2) {
+    if (sym->ValueType == VtBit) {
       text += '.';
-      text += kDigits[sym->BitNo & 15];
+      text += kHexDigits[sym->BitNo & 15];
     }
     if (text.size() < 14) text.append(14 - text.size(), ' ');
     text += "\r\n";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 

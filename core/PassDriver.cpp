@@ -1,12 +1,10 @@
 // The two passes: line loop, line splitting, dispatch, include files and the end of the source.
-#include <string>
-
 #include "AsmError.h"
-#include "Directives.h"
 #include "HexOut.h"
 #include "Listing.h"
 #include "Messages.h"
 #include "MnemoTable.h"
+#include "RunSummary.h"
 #include "Scanner.h"
 #include "Symbols.h"
 
@@ -66,6 +64,7 @@ void CheckLabelPass1(TAsmState& s) {
 void CheckLabelPass2(TAsmState& s) {
   s.ListMode = ListAddress;
   if (!FindSymbol(s, s.NewSymbol.Name)) return;
+  s.LabelSymbol = s.CurSymbol;
   const TSymbol& sym = *s.CurSymbol;
   const auto value = static_cast<std::uint32_t>(sym.IntValue);
   if ((sym.Kind == KindCode && value != s.CodePC) || (sym.Kind == KindRam && value != s.RamPC))
@@ -102,8 +101,9 @@ bool ParseAndRun(TAsmState& s, Pass pass) {
   if (s.Mnemonic.empty()) return true;
   UpperCaseText(s.Mnemonic);
   ExtendTableMnemonic(s);
-  if (!FindMnemonic(s)) return false;
-  pass == Pass::One ? RunPass1Action(s) : RunPass2Action(s);
+  const TMnemoEntry* row = FindMnemonic(s);
+  if (!row) return false;
+  (pass == Pass::One ? row->Pass1 : row->Pass2)(s, *row);
   if (Failed(s)) return false;
   CheckCodeAddress(s);
   return !Failed(s);
@@ -121,6 +121,7 @@ void WriteListingLineAt(TAsmState& s, int lineNo, int depth) {
 
 bool ProcessLine(TAsmState& s, Pass pass) {
   s.NewSymbol.Name.clear();
+  s.LabelSymbol = nullptr;
   s.Mnemonic.clear();
   s.LineCodeWords = 0;
   s.LineRamSize = 0;
@@ -167,23 +168,10 @@ bool Pass2(TAsmState& s, bool withListing, bool withHex) {
   StartPass(s);
   s.WithListing = withListing;
   s.WithHex = withHex;
-  HexReset(s);
+  ResetOutputs(s);
   if (!RunLines(s, Pass::Two)) return false;
   if (withHex) HexFinish(s);
   return true;
-}
-
-void DirInclude(TAsmState& s) {
-  SkipBlanks(s);
-  std::string name = ReadOperandText(s, 255);
-  if (Failed(s)) return;
-  // Tabs and other control characters before a comment are no part of the name either.
-  while (!name.empty() && (IsBlank(name.back()) || name.back() == '\x7F')) name.pop_back();
-  if (s.Host->OpenInclude(s, name, s.LineNo)) {
-    s.LineNo = 0;
-  } else if (!Failed(s)) {
-    SetError(s, msg::KannDateiPrefix, name, msg::KannDateiSuffix);
-  }
 }
 
 }  // namespace zoviv

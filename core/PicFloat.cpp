@@ -5,7 +5,7 @@
 #include <charconv>
 #include <limits>
 
-#include "Zoviv.h"
+#include "HexText.h"
 
 namespace zoviv {
 namespace {

@@ -41,10 +41,14 @@ bool ConvertHex(std::string_view digits, std::uint32_t& out) {
   out = 0;
   for (char c : digits) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else
+      return false;
     out = (out << 4) | static_cast<std::uint32_t>(d);
   }
   return true;
@@ -108,6 +112,12 @@ void SkipPast(TAsmState& s, char ch) {
   const std::size_t from = static_cast<std::size_t>(s.Pos - 1);
   const std::size_t at = from < s.Line.size() ? s.Line.find(ch, from) : std::string::npos;
   s.Pos = at == std::string::npos ? static_cast<int>(s.Line.size()) + 2 : static_cast<int>(at) + 2;
+}
+
+bool ExpectComma(TAsmState& s, std::string_view missing) {
+  if (TakeComma(s)) return true;
+  SetError(s, missing);
+  return false;
 }
 
 void ScanToken(TAsmState& s) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 
@@ -28,6 +28,16 @@ char NextChar(TAsmState& s);
 
 /// Moves Pos past the next `ch`, or two columns past the end of the line when there is none.
 void SkipPast(TAsmState& s, char ch);
+
+/// Takes the comma at the next non-blank; false (Pos unchanged, no error) when another character is there.
+inline bool TakeComma(TAsmState& s) {
+  if (PeekChar(s) != ',') return false;
+  SkipPast(s, ',');
+  return true;
+}
+
+/// Takes the comma that must follow; without one the line fails with `missing`.
+bool ExpectComma(TAsmState& s, std::string_view missing);
 
 /// Reads the next token into Token (empty at the end of the line) and sets TokenStart.
 void ScanToken(TAsmState& s);

@@ -3,11 +3,12 @@
 
 #include <string_view>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 
-/// Finds `name` exactly; sets CurSymbol, or ErrorText "Marke nicht gefunden" when missing.
+/// Finds `name` exactly; sets CurSymbol, or ErrorText "Marke nicht gefunden" when missing (and
+/// remembers where it belongs, so that inserting it next costs no second probe).
 bool FindSymbol(TAsmState& s, std::string_view name);
 
 /// Enters NewSymbol as the newest record and makes it CurSymbol.

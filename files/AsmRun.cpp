@@ -40,11 +40,11 @@ std::string Fill(std::string_view pattern, TFields fields) {
 class TRun {
  public:
   TRun(const TFileNames& names, const TRunOptions& options, TRunOutput& out)
-      : n_(names), texts_(options.Texts), out_(out), host_(names.SourceDir) {
-    s_.Host = &host_;
-    s_.Rounding = options.Rounding;
-    s_.AddressListRequested = options.AddressListRequested;
-  }
+      : n_(names),
+        texts_(options.Texts),
+        out_(out),
+        host_(names.SourceDir),
+        asm_(host_, {options.Rounding, options.AddressListRequested}) {}
 
   TRunResult Go();
 
@@ -67,7 +67,7 @@ class TRun {
   const TRunTexts& texts_;
   TRunOutput& out_;
   TFileHost host_;
-  zoviv::TAsmState s_;
+  zoviv::TAssembler asm_;
   TRunResult r_;
 };
 
@@ -105,23 +105,25 @@ bool TRun::OutputsClashWithSources() {
 }
 
 void TRun::WriteListSummary() {
-  const std::string top = zoviv::Hex4(static_cast<std::uint32_t>(s_.CodeTop));
+  const zoviv::TRunSummary sum = asm_.Summary();
+  const std::string top = zoviv::Hex4(static_cast<std::uint32_t>(sum.CodeTop));
   for (const std::string_view part :
        {text::ListShort, text::ListEol, text::ListCodeBis, std::string_view(top), text::ListKeineFehler, text::ListEol,
-        s_.ConfigWordSeen ? text::ListFusesOk : text::ListFusesFehlen, text::ListEol,
-        s_.IdWordsSeen ? text::ListIdOk : text::ListIdFehlen, text::ListEol})
+        sum.ConfigWordSeen ? text::ListFusesOk : text::ListFusesFehlen, text::ListEol,
+        sum.IdWordsSeen ? text::ListIdOk : text::ListIdFehlen, text::ListEol})
     host_.WriteList(part);
 }
 
 void TRun::Summary() {
-  r_.CodeTop = s_.CodeTop;
-  r_.ConfigWordSeen = s_.ConfigWordSeen;
-  r_.IdWordsSeen = s_.IdWordsSeen;
-  const std::string top = zoviv::Hex4(static_cast<std::uint32_t>(s_.CodeTop));
+  const zoviv::TRunSummary sum = asm_.Summary();
+  r_.CodeTop = sum.CodeTop;
+  r_.ConfigWordSeen = sum.ConfigWordSeen;
+  r_.IdWordsSeen = sum.IdWordsSeen;
+  const std::string top = zoviv::Hex4(static_cast<std::uint32_t>(sum.CodeTop));
   Outcome(Fill(texts_.Summary, {{"code", top},
-                                {"fuses", s_.ConfigWordSeen ? texts_.FusesOk : texts_.FusesMissing},
-                                {"id", s_.IdWordsSeen ? texts_.IdOk : texts_.IdMissing},
-                                {"verdict", s_.ConfigWordSeen ? texts_.VerdictOk : texts_.VerdictNoFuses}}));
+                                {"fuses", sum.ConfigWordSeen ? texts_.FusesOk : texts_.FusesMissing},
+                                {"id", sum.IdWordsSeen ? texts_.IdOk : texts_.IdMissing},
+                                {"verdict", sum.ConfigWordSeen ? texts_.VerdictOk : texts_.VerdictNoFuses}}));
 }
 
 // Pass 2 with its outputs; false when the run failed.
@@ -142,10 +144,10 @@ bool TRun::Pass2() {
   host_.WriteList(text::ListEol);
   host_.WriteList(text::ListTitle);
   host_.WriteList(text::ListEol);
-  const bool ok = zoviv::Pass2(s_, true, true);
+  const bool ok = asm_.Pass2(true, true);
   if (ok) WriteListSummary();
   host_.WriteList(text::ListEol);
-  zoviv::WriteSymbolList(s_);
+  asm_.WriteSymbolList();
   const bool written = host_.CloseOutputs(ok);
   if (!written) {
     const TOutFile& failed = *host_.FailedOutput();
@@ -170,18 +172,19 @@ bool TRun::Pass2() {
 
 // The failing line with "?" at the error column, the message and the place.
 void TRun::ErrorReport() {
-  const int pos = host_.FaultColumn() != 0 ? host_.FaultColumn() : s_.Pos;
-  std::string marked = s_.Line;
+  const zoviv::TAsmFailure failure = asm_.Failure();
+  const int pos = host_.FaultColumn() != 0 ? host_.FaultColumn() : failure.Column;
+  std::string marked = failure.Line;
   if (pos > static_cast<int>(marked.size()))
     marked += '?';
   else
     marked.insert(static_cast<std::size_t>(pos > 0 ? pos - 1 : 0), 1, '?');
-  r_.ErrorFile = host_.FileAt(s_.IncludeDepth);
-  r_.ErrorLineNo = s_.LineNo;
+  r_.ErrorFile = host_.FileAt(failure.IncludeDepth);
+  r_.ErrorLineNo = failure.LineNo;
   r_.ErrorColumn = pos;
-  r_.ErrorLine = zoviv::Cp1252ToUtf8(s_.Line);
+  r_.ErrorLine = zoviv::Cp1252ToUtf8(failure.Line);
   r_.MarkedLine = zoviv::Cp1252ToUtf8(marked);
-  r_.ErrorText = zoviv::Cp1252ToUtf8(s_.ErrorText);
+  r_.ErrorText = zoviv::Cp1252ToUtf8(failure.Text);
   const std::string pass = std::to_string(r_.FailedPass);
   const std::string line = std::to_string(r_.ErrorLineNo);
   const std::string column = std::to_string(pos);
@@ -198,7 +201,7 @@ TRunResult TRun::Go() {
   Progress(Fill(texts_.Names, {{"source", n_.SourceName}, {"hex", n_.HexName}, {"list", n_.ListName}}));
   if (!OpenSource()) return r_;
   Progress(texts_.Pass1);
-  if (!zoviv::Pass1(s_)) {
+  if (!asm_.Pass1()) {
     r_.Status = TRunStatus::AsmError;
     r_.FailedPass = 1;
   } else {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Zoviv.h"
+
 namespace zoviv::files {
 namespace {
 
@@ -67,10 +69,7 @@ TFileNames DeriveFileNames(std::string_view source) {
 }
 
 std::string IncludePath(std::string_view sourceDir, std::string_view name) {
-  // Quotes are how sources write names with blanks; they are not part of the name.
-  if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front())
-    name = name.substr(1, name.size() - 2);
-  std::string path(name);
+  std::string path(UnquotedName(name));
   for (char& c : path)
     if (c == '\\') c = '/';
   if (!path.empty() && path.front() == '/') return path;

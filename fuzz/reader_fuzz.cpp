@@ -25,7 +25,7 @@ bool ConvertLine(std::string_view raw, std::string& line) {
     std::string one;
     if (zoviv::Utf8ToCp1252(raw.substr(i, len), one) != std::string::npos) {
       if (!comment) return false;
-      one = "?";
+      one.assign(1, '?');  // not = "?": g++ 12 warns falsely (-Wrestrict) on that assignment
     }
     for (const char c : one) {
       if (quote != 0 && c == quote)

@@ -16,9 +16,9 @@ fi
 
 out=build-fuzz
 mkdir -p "$out" fuzz/findings
-flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Icore -Ifiles)
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Icore -Ifiles -Itestsupport)
 case "$TARGET" in
-  asm) clang++ "${flags[@]}" fuzz/asm_fuzz.cpp core/*.cpp -o "$out/asm_fuzz" ;;
+  asm) clang++ "${flags[@]}" fuzz/asm_fuzz.cpp core/*.cpp testsupport/MemoryHost.cpp -o "$out/asm_fuzz" ;;
   reader) clang++ "${flags[@]}" fuzz/reader_fuzz.cpp files/SourceReader.cpp core/TextCodec.cpp -o "$out/reader_fuzz" ;;
   *) echo "unknown target: $TARGET" >&2; exit 2 ;;
 esac

@@ -19,8 +19,9 @@ QString WriteError(const QString& target, const QString& cause) {
 QString EncodingError(const TEditor& editor, const QByteArray& text, qsizetype offset, const QString& target) {
   const long line = editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(offset));
   const QString character = QString::fromUtf8(text.mid(offset, 4)).left(1);
-  return QStringLiteral("Die Datei \"%1\" wurde nicht gespeichert: Zeile %2 enthält das Zeichen \"%3\", "
-                        "das in ihrer Kodierung Windows-1252 nicht vorkommt.")
+  return QStringLiteral(
+             "Die Datei \"%1\" wurde nicht gespeichert: Zeile %2 enthält das Zeichen \"%3\", "
+             "das in ihrer Kodierung Windows-1252 nicht vorkommt.")
       .arg(target)
       .arg(line + 1)
       .arg(character);

@@ -20,7 +20,8 @@ QIcon OpenFileIcon() { return Themed("document-open", QStyle::SP_DialogOpenButto
 QIcon SaveFileIcon() { return Themed("document-save", QStyle::SP_DialogSaveButton); }
 
 QIcon SaveAllIcon() {
-  if (QIcon::hasThemeIcon(QStringLiteral("document-save-all"))) return QIcon::fromTheme(QStringLiteral("document-save-all"));
+  if (QIcon::hasThemeIcon(QStringLiteral("document-save-all")))
+    return QIcon::fromTheme(QStringLiteral("document-save-all"));
   constexpr int kSize = 16;
   constexpr int kPart = 12;
   const QPixmap save = SaveFileIcon().pixmap(kPart, kPart);

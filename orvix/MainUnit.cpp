@@ -103,13 +103,9 @@ void TMainForm::changeEvent(QEvent* event) {
 
 int TMainForm::TabCount() const { return seitenContainer_->count(); }
 
-TFileTabSheet* TMainForm::Tab(int index) const {
-  return qobject_cast<TFileTabSheet*>(seitenContainer_->widget(index));
-}
+TFileTabSheet* TMainForm::Tab(int index) const { return qobject_cast<TFileTabSheet*>(seitenContainer_->widget(index)); }
 
-TFileTabSheet* TMainForm::ActiveTab() const {
-  return qobject_cast<TFileTabSheet*>(seitenContainer_->currentWidget());
-}
+TFileTabSheet* TMainForm::ActiveTab() const { return qobject_cast<TFileTabSheet*>(seitenContainer_->currentWidget()); }
 
 TEditor* TMainForm::ActiveEditor() const {
   TFileTabSheet* tab = ActiveTab();
@@ -124,9 +120,8 @@ void TMainForm::EditorStatusChange(TEditor* editor) {
   if (!editor || editor != ActiveEditor()) return;
   const TEditorStatus status = editor->TakeStatus();
   SetStatusPanelText(4, {});
-  SetStatusPanelText(1, status.Line > 0 && status.Column > 0
-                            ? QString::asprintf(" %6d:%3d ", status.Line, status.Column)
-                            : QString());
+  SetStatusPanelText(
+      1, status.Line > 0 && status.Column > 0 ? QString::asprintf(" %6d:%3d ", status.Line, status.Column) : QString());
   SetStatusPanelText(2, status.Modified ? QStringLiteral("Geändert") : QString());
   SetStatusPanelText(3, status.Overwrite ? QStringLiteral("Überschreiben") : QStringLiteral("Einfügen"));
 }

@@ -87,8 +87,8 @@ void TMainForm::CreateMenus() {
   bearbeiten->addAction(NewAction("BM_Undo", QStringLiteral("Widerrufen (undo)"), &TMainForm::BM_UndoClick));
   bearbeiten->addAction(NewAction("BM_Redo", QStringLiteral("Widerruf zurück (redo)"), &TMainForm::BM_RedoClick));
   bearbeiten->addSeparator();
-  bearbeiten->addAction(
-      NewAction("BM_SelectAll", QStringLiteral("Alles auswählen"), &TMainForm::BM_SelectAllClick, Qt::CTRL | Qt::Key_A));
+  bearbeiten->addAction(NewAction("BM_SelectAll", QStringLiteral("Alles auswählen"), &TMainForm::BM_SelectAllClick,
+                                  Qt::CTRL | Qt::Key_A));
   bearbeiten->addSeparator();
   bearbeiten->addAction(NewAction("BM_Optionen", QStringLiteral("Optionen"), &TMainForm::BM_OptionenClick));
 
@@ -96,8 +96,8 @@ void TMainForm::CreateMenus() {
   suchen->addAction(NewAction("SM_Suchen", QStringLiteral("Suchen"), &TMainForm::SM_SuchenClick, Qt::CTRL | Qt::Key_F));
   suchen->addAction(
       NewAction("SM_Ersetzen", QStringLiteral("Ersetzen"), &TMainForm::SM_ErsetzenClick, Qt::CTRL | Qt::Key_R));
-  suchen->addAction(
-      NewAction("SM_Wiederholen", QStringLiteral("Wiederholen"), &TMainForm::SM_WiederholenClick, Qt::CTRL | Qt::Key_L));
+  suchen->addAction(NewAction("SM_Wiederholen", QStringLiteral("Wiederholen"), &TMainForm::SM_WiederholenClick,
+                              Qt::CTRL | Qt::Key_L));
 
   QMenu* projekt = NewMenu(bar, "MNU_Projekt", QStringLiteral("Projekt"));
   projekt->addAction(

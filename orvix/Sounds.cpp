@@ -6,8 +6,8 @@
 #include <array>
 
 TSoundKind SoundForBeepKind(int beepKind) {
-  static constexpr std::array kinds{TSoundKind::Default, TSoundKind::Speaker,     TSoundKind::Asterisk,
-                                    TSoundKind::Exclamation, TSoundKind::Hand, TSoundKind::Question,
+  static constexpr std::array kinds{TSoundKind::Default,     TSoundKind::Speaker, TSoundKind::Asterisk,
+                                    TSoundKind::Exclamation, TSoundKind::Hand,    TSoundKind::Question,
                                     TSoundKind::Default};
   if (beepKind < 0 || beepKind >= static_cast<int>(kinds.size())) return TSoundKind::Hand;
   return kinds[static_cast<std::size_t>(beepKind)];
@@ -18,12 +18,17 @@ namespace {
 // Event ids of the freedesktop sound theme for each kind.
 const char* EventId(TSoundKind kind) {
   switch (kind) {
-    case TSoundKind::Asterisk: return "dialog-information";
-    case TSoundKind::Exclamation: return "dialog-warning";
-    case TSoundKind::Hand: return "dialog-error";
-    case TSoundKind::Question: return "dialog-question";
+    case TSoundKind::Asterisk:
+      return "dialog-information";
+    case TSoundKind::Exclamation:
+      return "dialog-warning";
+    case TSoundKind::Hand:
+      return "dialog-error";
+    case TSoundKind::Question:
+      return "dialog-question";
     case TSoundKind::Default:
-    case TSoundKind::Speaker: break;
+    case TSoundKind::Speaker:
+      break;
   }
   return "bell";
 }

@@ -1,9 +1,9 @@
 #include "TextFile.h"
 
-#include "TextCodec.h"
-
 #include <string>
 #include <string_view>
+
+#include "TextCodec.h"
 
 namespace {
 
@@ -23,9 +23,12 @@ TDecodedText DecodeFileBytes(const QByteArray& bytes) {
 QByteArray EncodeFileBytes(const QByteArray& text, TTextEncoding encoding, qsizetype& badOffset) {
   badOffset = -1;
   switch (encoding) {
-    case TTextEncoding::Utf8: return text;
-    case TTextEncoding::Utf8Bom: return kBom + text;
-    case TTextEncoding::Cp1252: break;
+    case TTextEncoding::Utf8:
+      return text;
+    case TTextEncoding::Utf8Bom:
+      return kBom + text;
+    case TTextEncoding::Cp1252:
+      break;
   }
   std::string out;
   out.reserve(text.size());
@@ -40,7 +43,8 @@ QByteArray EncodeFileBytes(const QByteArray& text, TTextEncoding encoding, qsize
 QsciScintilla::EolMode DetectEolMode(const QByteArray& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') return QsciScintilla::EolUnix;
-    if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n' ? QsciScintilla::EolWindows : QsciScintilla::EolMac;
+    if (text[i] == '\r')
+      return i + 1 < text.size() && text[i + 1] == '\n' ? QsciScintilla::EolWindows : QsciScintilla::EolMac;
   }
   return QsciScintilla::EolUnix;
 }

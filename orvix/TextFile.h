@@ -1,8 +1,9 @@
 // The bytes of a source file and the UTF-8 text the editor holds, in both directions.
 #pragma once
 
-#include <QByteArray>
 #include <Qsci/qsciscintilla.h>
+
+#include <QByteArray>
 
 /// How a file's bytes encode its text; a file is saved back the way it was loaded.
 enum class TTextEncoding { Utf8, Utf8Bom, Cp1252 };

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build}"
 shift || true
 
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev libcanberra-dev libgtest-dev fonts-dejavu-core time qt6-translations-l10n desktop-file-utils dpkg-dev file shared-mime-info groff-base poppler-utils)
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev libcanberra-dev libgtest-dev fonts-dejavu-core time qt6-translations-l10n desktop-file-utils dpkg-dev file shared-mime-info groff-base poppler-utils clang-format)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Forms.h"
 #include "MnemoTable.h"
 #include "TestUtil.h"
 
@@ -66,8 +67,7 @@ std::vector<FixtureLine> ParseFixture(const std::string& source) {
 
 // Rows whose statements never encode: they stop with a message under every core.
 bool NeverEncodes(const TMnemoEntry& row) {
-  using F = TOperandForm;
-  return row.Pass2 == F::ofBranchCond || row.Pass2 == F::ofRcall || row.Pass2 == F::ofMovff;
+  return row.Pass2 == FormBranchCond || row.Pass2 == FormRcall || row.Pass2 == FormMovff;
 }
 
 void CheckFixture(const std::string& file, bool (*required)(const TMnemoEntry&)) {
@@ -91,7 +91,7 @@ void CheckFixture(const std::string& file, bool (*required)(const TMnemoEntry&))
   EXPECT_EQ(at, words.size()) << "words without a comment to match them";
 
   for (const TMnemoEntry& row : MnemoTable()) {
-    if (row.Pass2 >= TOperandForm::dBitList || !required(row)) continue;
+    if (IsDirective(row) || !required(row)) continue;
     EXPECT_TRUE(used.count(std::string(row.Name))) << row.Name << " is not used";
   }
 }
@@ -114,7 +114,7 @@ TEST(Coverage, Core14Enh) {
 // BRA is encoded only for the enhanced mid-range core.
 TEST(Coverage, Core16) {
   CheckFixture("core16.pic", [](const TMnemoEntry& row) {
-    return (row.CoreMask & CORE16) != 0 && !NeverEncodes(row) && row.Pass2 != TOperandForm::ofBra;
+    return (row.CoreMask & CORE16) != 0 && !NeverEncodes(row) && row.Pass2 != FormBra;
   });
 }
 

@@ -47,7 +47,7 @@ std::string SymbolsOf(const TAsmState& s) {
   char buf[160];
   for (const TSymbol* sym = s.Symbols.Head; sym; sym = sym->Next) {
     const unsigned value = static_cast<unsigned>(sym->IntValue) & 0xFFFF;
-    int n = std::snprintf(buf, sizeof buf, "%s=%c%04X", sym->Name.c_str(), "CREB"[sym->Kind & 3], value);
+    int n = std::snprintf(buf, sizeof buf, "%s=%c%04X", std::string(sym->Name).c_str(), "CREB"[sym->Kind & 3], value);
     if (sym->ValueType == VtBit) n += std::snprintf(buf + n, sizeof buf - n, ".%d", sym->BitNo);
     if (sym->ValueType == VtFloat) std::snprintf(buf + n, sizeof buf - n, "~%g", sym->FloatValue);
     items.insert(items.begin(), buf);
@@ -68,8 +68,7 @@ std::string Outcome(std::string_view source, std::string_view include = {},
   const char* failedPass = !Pass1(run.state) ? "pass 1" : !Pass2(run.state, true, true) ? "pass 2" : nullptr;
   if (failedPass) {
     const std::string file = run.state.IncludeDepth > 0 ? "inc.pic " : "";
-    return std::string(failedPass) + ", " + file + "line " + std::to_string(run.state.LineNo) + ": " +
-           test::Error(run);
+    return std::string(failedPass) + ", " + file + "line " + std::to_string(run.state.LineNo) + ": " + test::Error(run);
   }
   const std::string symbols = SymbolsOf(run.state);
   return HexRuns(run.host.hex) + (symbols.empty() ? "" : " | " + symbols);
@@ -183,8 +182,7 @@ TEST(Directives, FloatConstantsRoundHalvesByProgram) {
   const char* source = "f: EQU 2.5\ng: EQU 3.5\nh: EQU -2.5\nr: EQU 2.7\nSEG RAM\nDS f\ne:";
   EXPECT_EQ(Outcome(source, {}, TRounding::HalfAwayFromZero),
             "- | f=E0003~2.5 g=E0004~3.5 h=EFFFD~-2.5 r=E0003~2.7 e=R0003");
-  EXPECT_EQ(Outcome(source, {}, TRounding::HalfEven),
-            "- | f=E0002~2.5 g=E0004~3.5 h=EFFFE~-2.5 r=E0003~2.7 e=R0002");
+  EXPECT_EQ(Outcome(source, {}, TRounding::HalfEven), "- | f=E0002~2.5 g=E0004~3.5 h=EFFFE~-2.5 r=E0003~2.7 e=R0002");
 }
 
 TEST(Directives, BitNamesAreBoundedByCore) {
@@ -317,9 +315,9 @@ TEST(DirectivesProgram, CompleteMidRangeProgramMatchesByteForByte) {
   ASSERT_TRUE(run->ok) << "line " << run->state.LineNo << ": " << test::Error(*run);
   EXPECT_EQ(run->host.hex, WithCrLf(ReadFixture("directives_full.hex")));
   EXPECT_EQ(run->host.list, WithCrLf(ReadFixture("directives_full.prn")));
-  EXPECT_TRUE(run->state.ConfigWordSeen);
-  EXPECT_TRUE(run->state.IdWordsSeen);
-  EXPECT_EQ(run->state.CodeTop, 0x15);
+  EXPECT_TRUE(run->state.Summary.ConfigWordSeen);
+  EXPECT_TRUE(run->state.Summary.IdWordsSeen);
+  EXPECT_EQ(run->state.Summary.CodeTop, 0x15);
   EXPECT_EQ(SymbolsOf(run->state),
             "PCL=E0002 STATUS=E0003 PORTB=E0006 RP0=B0003.5 count=R0020 buffer=R0021 flags=R0025 "
             "busy=B0025.0 ratio=E0003~2.5 reset=C0000 start=C0004 fetch=C000C text=C000E serial=C2004");

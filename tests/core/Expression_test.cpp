@@ -122,11 +122,20 @@ TEST(Expression, CommonRowsHalfAwayFromZero) { CheckRows(kCommon, TRounding::Hal
 TEST(Expression, CommonRowsHalfEven) { CheckRows(kCommon, TRounding::HalfEven); }
 
 TEST(Expression, HalvesFollowTheProgramsRounding) {
-  CheckRows({{"1+0.5", "i:2"}, {"2.5 DIV 1", "i:3"}, {"ROUND(2.5)", "i:3"}, {"ROUND(3.5)", "i:4"},
-             {"0-ROUND(2.5)", "i:-3"}, {"ROUND(-2.5)", "i:-3"}, {"1+F", "i:4"}},
+  CheckRows({{"1+0.5", "i:2"},
+             {"2.5 DIV 1", "i:3"},
+             {"ROUND(2.5)", "i:3"},
+             {"ROUND(3.5)", "i:4"},
+             {"0-ROUND(2.5)", "i:-3"},
+             {"ROUND(-2.5)", "i:-3"},
+             {"1+F", "i:4"}},
             TRounding::HalfAwayFromZero);
-  CheckRows({{"1+0.5", "i:1"}, {"2.5 DIV 1", "i:2"}, {"ROUND(2.5)", "i:2"}, {"ROUND(3.5)", "i:4"},
-             {"ROUND(-2.5)", "i:-2"}, {"1+F", "i:3"}},
+  CheckRows({{"1+0.5", "i:1"},
+             {"2.5 DIV 1", "i:2"},
+             {"ROUND(2.5)", "i:2"},
+             {"ROUND(3.5)", "i:4"},
+             {"ROUND(-2.5)", "i:-2"},
+             {"1+F", "i:3"}},
             TRounding::HalfEven);
 }
 

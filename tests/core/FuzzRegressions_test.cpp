@@ -29,8 +29,10 @@ TEST(FuzzRegressions, EveryStoredInputEndsCleanly) {
       s.Rounding = r;
       const bool ok = Pass1(s) && Pass2(s, true, true);
       EXPECT_LE(s.ErrorText.size(), kMaxErrorText) << entry.path();
-      if (ok) EXPECT_TRUE(host.hex.ends_with(":00000001FF\r\n")) << entry.path();
-      else EXPECT_FALSE(s.ErrorText.empty()) << entry.path();
+      if (ok)
+        EXPECT_TRUE(host.hex.ends_with(":00000001FF\r\n")) << entry.path();
+      else
+        EXPECT_FALSE(s.ErrorText.empty()) << entry.path();
     }
     ++files;
   }

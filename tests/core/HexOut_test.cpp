@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MemoryHost.h"
+#include "RunSummary.h"
 
 namespace zoviv {
 namespace {
@@ -13,7 +14,7 @@ struct HexFixture : ::testing::Test {
   MemoryHost host;
   HexFixture() {
     s.Host = &host;
-    HexReset(s);
+    ResetOutputs(s);
   }
   void Line(std::uint16_t pc, std::initializer_list<std::uint16_t> words) {
     s.CodePC = pc;
@@ -32,16 +33,16 @@ TEST_F(HexFixture, WorkedRecords) {
 
 TEST_F(HexFixture, ConfigurationWord) {
   Line(0x2007, {0x3F72});
-  EXPECT_TRUE(s.ConfigWordSeen);
-  EXPECT_FALSE(s.IdWordsSeen);
-  EXPECT_EQ(s.CodeTop, 0);
+  EXPECT_TRUE(s.Summary.ConfigWordSeen);
+  EXPECT_FALSE(s.Summary.IdWordsSeen);
+  EXPECT_EQ(s.Summary.CodeTop, 0);
   HexFinish(s);
   EXPECT_EQ(host.hex.substr(0, 15), ":02400E00723FFF");
 }
 
 TEST_F(HexFixture, IdWords) {
   Line(0x2000, {1, 2, 3, 4});
-  EXPECT_TRUE(s.IdWordsSeen);
+  EXPECT_TRUE(s.Summary.IdWordsSeen);
   HexFinish(s);
   EXPECT_EQ(host.hex.substr(0, 27), ":084000000100020003000400AE");
 }
@@ -63,17 +64,17 @@ TEST_F(HexFixture, SixteenBytesFlushAtOnceAndGapsStartNewRecords) {
 
 TEST_F(HexFixture, OnlyTheLastWordOfALineCounts) {
   Line(0x1FFE, {0, 0, 0, 0});  // 1FFEh..2001h
-  EXPECT_TRUE(s.IdWordsSeen);
-  EXPECT_EQ(s.CodeTop, 0);
-  HexReset(s);
+  EXPECT_TRUE(s.Summary.IdWordsSeen);
+  EXPECT_EQ(s.Summary.CodeTop, 0);
+  ResetOutputs(s);
   Line(0x2003, {0, 0});  // ends at 2004h
   Line(0x2004, {0});
   Line(0x2006, {0});
-  EXPECT_FALSE(s.IdWordsSeen);
-  EXPECT_FALSE(s.ConfigWordSeen);
+  EXPECT_FALSE(s.Summary.IdWordsSeen);
+  EXPECT_FALSE(s.Summary.ConfigWordSeen);
   Line(0x0123, {0});
   Line(0x0010, {0});
-  EXPECT_EQ(s.CodeTop, 0x123);
+  EXPECT_EQ(s.Summary.CodeTop, 0x123);
 }
 
 // The summary describes the HEX file: words only reserved are neither code, fuses nor ID.
@@ -86,11 +87,11 @@ TEST_F(HexFixture, ReservedWordsAreNotWrittenNorReported) {
   s.LineReservesOnly = false;
   HexFinish(s);
   EXPECT_EQ(host.hex, ":00000001FF\r\n");
-  EXPECT_EQ(s.CodeTop, 0);
-  EXPECT_FALSE(s.ConfigWordSeen);
-  EXPECT_FALSE(s.IdWordsSeen);
+  EXPECT_EQ(s.Summary.CodeTop, 0);
+  EXPECT_FALSE(s.Summary.ConfigWordSeen);
+  EXPECT_FALSE(s.Summary.IdWordsSeen);
   Line(0x2007, {0x3FF1});
-  EXPECT_TRUE(s.ConfigWordSeen);
+  EXPECT_TRUE(s.Summary.ConfigWordSeen);
 }
 
 TEST(Hex4, FourUpperCaseDigits) {

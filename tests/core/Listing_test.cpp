@@ -33,8 +33,7 @@ TEST_F(ListingFixture, CodeLine) {
   s.LineNo = 12;
   s.LineCodeWords = 1;
   s.LineWords[0] = 0x2805;
-  EXPECT_EQ(Write(ListCode, "loop: goto loop"),
-            "CODE 0005    10 1000 0000 0101      12  loop: goto loop\r\n");
+  EXPECT_EQ(Write(ListCode, "loop: goto loop"), "CODE 0005    10 1000 0000 0101      12  loop: goto loop\r\n");
 }
 
 TEST_F(ListingFixture, BinaryFieldFollowsTheCore) {
@@ -88,7 +87,8 @@ TEST_F(ListingFixture, LongLinesAreCutTo128Characters) {
 
 TEST_F(ListingFixture, ErrorTextFollowsWithoutLineEnd) {
   s.ErrorText = "illegale Operation";
-  EXPECT_EQ(Write(ListPlain, "foo"), "                                     1  foo\r\n*** Fehler:          illegale Operation");
+  EXPECT_EQ(Write(ListPlain, "foo"),
+            "                                     1  foo\r\n*** Fehler:          illegale Operation");
 }
 
 TEST_F(ListingFixture, SymbolListPadsNamesAndNamesKinds) {
@@ -109,7 +109,7 @@ TEST_F(ListingFixture, SymbolListPadsNamesAndNamesKinds) {
 }
 
 TEST_F(ListingFixture, ShortSymbolEntriesArePaddedTo14) {
-  s.NewSymbol = TSymbol{};
+  s.NewSymbol = TNewSymbol{};
   s.NewSymbol.Name = "";
   s.NewSymbol.Kind = 9;
   InsertSymbol(s);

@@ -14,7 +14,7 @@ TEST(PassDriver, EmptySourceWritesOnlyTheEndRecord) {
   auto run = Assemble("");
   EXPECT_TRUE(run->ok);
   EXPECT_EQ(run->host.hex, ":00000001FF\r\n");
-  EXPECT_EQ(run->state.CodeTop, 0);
+  EXPECT_EQ(run->state.Summary.CodeTop, 0);
 }
 
 TEST(PassDriver, BlankAndCommentLinesOnlyCountLines) {
@@ -95,8 +95,7 @@ TEST(PassDriver, IncludeNestingIsLimitedToTheStack) {
   std::vector<std::pair<std::string, std::string>> files;
   auto run = std::make_unique<AsmRun>();
   run->host.AddFile("main.pic", "INCLUDE i1\n");
-  for (int i = 1; i <= 8; ++i)
-    run->host.AddFile("i" + std::to_string(i), "INCLUDE i" + std::to_string(i + 1) + "\n");
+  for (int i = 1; i <= 8; ++i) run->host.AddFile("i" + std::to_string(i), "INCLUDE i" + std::to_string(i + 1) + "\n");
   RunBothPasses(*run);
   EXPECT_EQ(Error(*run), "! Include-Dateien zu tief verschachtelt (höchstens 7 Ebenen)");
   EXPECT_EQ(run->state.IncludeDepth, 7);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HexText.h"
 #include "TestUtil.h"
 
 namespace zoviv {

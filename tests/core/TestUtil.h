@@ -57,7 +57,7 @@ inline std::string HexWords(const std::string& hex) {
 /// Enters a symbol into the run's table as the pass-1 driver would.
 inline void Define(TAsmState& s, const char* name, std::uint8_t kind, std::uint8_t type, std::int32_t intValue,
                    double floatValue = 0, std::uint8_t bitNo = 0) {
-  s.NewSymbol = TSymbol{};
+  s.NewSymbol = TNewSymbol{};
   s.NewSymbol.Name = name;
   s.NewSymbol.Kind = kind;
   s.NewSymbol.ValueType = type;

@@ -41,17 +41,17 @@ const HostileCase kCases[] = {
     {"identifier of 10,000 characters",
      [](auto& d) { Source(d, std::string(10'000, 'x') + ":\n goto " + std::string(64, 'x') + "\n"); }, 0,
      "Keine Fehler gefunden", true},
-    {"DATA string of 30,000 characters", [](auto& d) { Source(d, " DATA \"" + std::string(30'000, 'a') + "\"\n"); },
-     0, "Code\tbis \t0000h", true},  // the code end counts only below 2000h
-    {"DATA string of 100,000 characters",
-     [](auto& d) { Source(d, " DATA \"" + std::string(100'000, 'a') + "\"\n"); }, 1,
-     "p.pic:1:32777: Fehler: Code-Adresse ab 8000h ist im HEX-Format nicht darstellbar", false},
+    {"DATA string of 30,000 characters", [](auto& d) { Source(d, " DATA \"" + std::string(30'000, 'a') + "\"\n"); }, 0,
+     "Code\tbis \t0000h", true},  // the code end counts only below 2000h
+    {"DATA string of 100,000 characters", [](auto& d) { Source(d, " DATA \"" + std::string(100'000, 'a') + "\"\n"); },
+     1, "p.pic:1:32777: Fehler: Code-Adresse ab 8000h ist im HEX-Format nicht darstellbar", false},
     {"include of itself", [](auto& d) { Source(d, " INCLUDE p.pic\n"); }, 1,
      "Fehler: ! Include-Dateien zu tief verschachtelt (höchstens 7 Ebenen)", false},
     {"include chain 9 deep",
      [](auto& d) {
        Source(d, " INCLUDE i1.inc\n");
-       for (int i = 1; i <= 9; ++i) d.Write("i" + std::to_string(i) + ".inc", " INCLUDE i" + std::to_string(i + 1) + ".inc\n");
+       for (int i = 1; i <= 9; ++i)
+         d.Write("i" + std::to_string(i) + ".inc", " INCLUDE i" + std::to_string(i + 1) + ".inc\n");
      },
      1, "i7.inc:1:16: Fehler: ! Include-Dateien zu tief verschachtelt (höchstens 7 Ebenen)", false},
     {"include of a directory",
@@ -60,12 +60,12 @@ const HostileCase kCases[] = {
        Source(d, " INCLUDE sub\n");
      },
      1, "p.pic:1:13: Fehler: ! kann Datei \"sub\" nicht lesen: ist ein Verzeichnis", false},
-    {"mixed line ends", [](auto& d) { Source(d, "a:\r b:\n c:\r\n bad\n"); }, 1, "p.pic:4:5: Fehler: illegale Operation",
-     false},
+    {"mixed line ends", [](auto& d) { Source(d, "a:\r b:\n c:\r\n bad\n"); }, 1,
+     "p.pic:4:5: Fehler: illegale Operation", false},
     {"invalid UTF-8 taken as Windows-1252", [](auto& d) { Source(d, "; caf\xe9 \xff\xc3\n nop\n"); }, 0,
      "Keine Fehler gefunden", true},
-    {"UTF-8 character outside Windows-1252 in a comment", [](auto& d) { Source(d, " nop\n; \xe2\x86\x92 arrow\n"); },
-     0, "Keine Fehler gefunden", true},
+    {"UTF-8 character outside Windows-1252 in a comment", [](auto& d) { Source(d, " nop\n; \xe2\x86\x92 arrow\n"); }, 0,
+     "Keine Fehler gefunden", true},
     {"UTF-8 character outside Windows-1252 in a string", [](auto& d) { Source(d, " DATA \"\xe2\x86\x92\"\n"); }, 1,
      "p.pic:1:8: Fehler: ! Zeichen ist in Windows-1252 nicht darstellbar", false},
     {"include of a device", [](auto& d) { Source(d, " INCLUDE /dev/zero\n"); }, 1,
@@ -82,8 +82,8 @@ const HostileCase kCases[] = {
      "p.pic: Fehler: kann nicht gelesen werden: keine gewöhnliche Datei", false},
     {"ORG past the top", [](auto& d) { Source(d, " ORG 0FFFFh\n"); }, 1,
      "p.pic:1:12: Fehler: Wert außerhalb des zulässigen Bereiches", false},
-    {"DS wraps the counter past FFFFh", [](auto& d) { Source(d, " DS 0FFFFh\n DS 2\n nop\n"); }, 0,
-     "Code\tbis \t0001h", true},
+    {"DS wraps the counter past FFFFh", [](auto& d) { Source(d, " DS 0FFFFh\n DS 2\n nop\n"); }, 0, "Code\tbis \t0001h",
+     true},
     {"words at 8000h and above", [](auto& d) { Source(d, " DS 7FFFh\n nop\n nop\n"); }, 1,
      "p.pic:3:5: Fehler: Code-Adresse ab 8000h ist im HEX-Format nicht darstellbar", false},
     {"numbers at their limits",
@@ -135,8 +135,8 @@ TEST(KalvorHostile, EveryInputEndsCleanlyAndWritesOnlyItsOutputs) {
 // Peak memory of one kalvor run in KiB, measured by GNU time for the program alone (a forked child
 // would also count its parent's pages).
 long PeakKiB(const TScratchDir& dir, const std::string& source) {
-  const std::string cmd = "cd '" + dir.Path("") + "' && /usr/bin/time -f %M -o peak '" KALVOR_BINARY
-                          "' --console " + source + " >/dev/null 2>&1";
+  const std::string cmd = "cd '" + dir.Path("") + "' && /usr/bin/time -f %M -o peak '" KALVOR_BINARY "' --console " +
+                          source + " >/dev/null 2>&1";
   if (std::system(cmd.c_str()) != 0) return -1;
   return std::stol(dir.Read("peak"));
 }

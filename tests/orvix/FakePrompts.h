@@ -12,9 +12,9 @@
 
 class TFakePrompts : public TUiPrompts {
  public:
-  QStringList OpenNames;  // answers of the open dialog, in order; none left = cancelled
-  QStringList SaveNames;  // answers of the save dialog, in order; none left = cancelled
-  QList<bool> Answers;    // Yes (true) / No answers, in order; none left = No
+  QStringList OpenNames;                         // answers of the open dialog, in order; none left = cancelled
+  QStringList SaveNames;                         // answers of the save dialog, in order; none left = cancelled
+  QList<bool> Answers;                           // Yes (true) / No answers, in order; none left = No
   std::function<int(QDialog&)> OnModal;          // plays the user of a modal dialog; none = accepted at once
   std::function<bool(QPrinter&)> OnPrintDialog;  // plays the print dialog; none = cancelled
   QList<QFont> Fonts;                            // answers of the font dialog, in order; none left = cancelled
@@ -24,7 +24,7 @@ class TFakePrompts : public TUiPrompts {
   QStringList Questions;    // "caption|text" of every question
   QStringList Messages;     // "caption|text" of every message
   int Modals = 0;
-  QList<TSoundKind> Sounds;              // every event sound played
+  QList<TSoundKind> Sounds;  // every event sound played
 
   QString OpenFileName(const QStringList&) override { return OpenNames.isEmpty() ? QString() : OpenNames.takeFirst(); }
   QString SaveFileName(const QString& preset) override {

@@ -69,9 +69,12 @@ class TFileCommandsTest : public QObject, protected TOrvixFixture {
   void savingTwiceKeepsTheStateBeforeTheSecondSave_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("backup");
-    QTest::newRow("extension") << "a.pic" << "a.~pic";
-    QTest::newRow("no extension") << "readme" << "readme~bak";
-    QTest::newRow("two dots") << "a.b.asm" << "a.b.~asm";
+    QTest::newRow("extension") << "a.pic"
+                               << "a.~pic";
+    QTest::newRow("no extension") << "readme"
+                                  << "readme~bak";
+    QTest::newRow("two dots") << "a.b.asm"
+                              << "a.b.~asm";
   }
 
   void savingTwiceKeepsTheStateBeforeTheSecondSave() {
@@ -219,8 +222,8 @@ class TFileCommandsTest : public QObject, protected TOrvixFixture {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("Windows-1252, CR LF")
-        << QByteArray("Gr\xFC\xDF\r\n") << QStringLiteral("Grüß\r\n") << QByteArray("Gr\xFC\xDF\r\n\xE4\r\n");
+    QTest::newRow("Windows-1252, CR LF") << QByteArray("Gr\xFC\xDF\r\n") << QStringLiteral("Grüß\r\n")
+                                         << QByteArray("Gr\xFC\xDF\r\n\xE4\r\n");
     QTest::newRow("UTF-8 with BOM, LF") << QByteArray("\xEF\xBB\xBFGr\xC3\xBC\n") << QStringLiteral("Grü\n")
                                         << QByteArray("\xEF\xBB\xBFGr\xC3\xBC\n\xC3\xA4\n");
     QTest::newRow("UTF-8, CR") << QByteArray("a\r") << QStringLiteral("a\r") << QByteArray("a\r\xC3\xA4\r");

@@ -1,8 +1,9 @@
 // File bytes to editor text and back, line-end detection and backup names.
+#include "TextFile.h"
+
 #include <QtTest>
 
 #include "FileBackup.h"
-#include "TextFile.h"
 
 Q_DECLARE_METATYPE(TTextEncoding)
 Q_DECLARE_METATYPE(QsciScintilla::EolMode)
@@ -17,7 +18,10 @@ class TTextFileTest : public QObject {
     QTest::addColumn<TTextEncoding>("encoding");
     QTest::newRow("empty") << QByteArray() << QByteArray() << TTextEncoding::Utf8;
     QTest::newRow("UTF-8") << QByteArray("\xC3\xBC") << QByteArray("\xC3\xBC") << TTextEncoding::Utf8;
-    QTest::newRow("BOM skipped") << QByteArray("\xEF\xBB\xBF" "a") << QByteArray("a") << TTextEncoding::Utf8Bom;
+    QTest::newRow("BOM skipped") << QByteArray(
+                                        "\xEF\xBB\xBF"
+                                        "a")
+                                 << QByteArray("a") << TTextEncoding::Utf8Bom;
     QTest::newRow("Windows-1252") << QByteArray("\x80\xFC") << QByteArray("\xE2\x82\xAC\xC3\xBC")
                                   << TTextEncoding::Cp1252;
     QTest::newRow("BOM before invalid UTF-8 is text")
@@ -62,11 +66,16 @@ class TTextFileTest : public QObject {
   void backupNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("backup");
-    QTest::newRow("extension") << "/p/a.pic" << "/p/a.~pic";
-    QTest::newRow("no extension") << "/p/readme" << "/p/readme~bak";
-    QTest::newRow("dot only in the directory") << "/p.d/readme" << "/p.d/readme~bak";
-    QTest::newRow("last dot counts") << "/p/a.b.pic" << "/p/a.b.~pic";
-    QTest::newRow("relative provisional name") << "NoName0.pic" << "NoName0.~pic";
+    QTest::newRow("extension") << "/p/a.pic"
+                               << "/p/a.~pic";
+    QTest::newRow("no extension") << "/p/readme"
+                                  << "/p/readme~bak";
+    QTest::newRow("dot only in the directory") << "/p.d/readme"
+                                               << "/p.d/readme~bak";
+    QTest::newRow("last dot counts") << "/p/a.b.pic"
+                                     << "/p/a.b.~pic";
+    QTest::newRow("relative provisional name") << "NoName0.pic"
+                                               << "NoName0.~pic";
   }
 
   void backupNames() {

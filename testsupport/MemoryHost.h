@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Zoviv.h"
+#include "AsmState.h"
 
 namespace zoviv {
 

@@ -35,9 +35,7 @@ bool MemoryHost::OpenInclude(TAsmState& s, std::string_view name, int lineNo) {
     SetError(s, msg::IncludeZuTief);
     return false;
   }
-  // Quotes around the name are how sources write names with blanks; they are not part of it.
-  if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front())
-    name = name.substr(1, name.size() - 2);
+  name = UnquotedName(name);
   auto it = files_.find(name);
   if (it == files_.end() && !anyInclude_.empty()) it = files_.emplace(std::string(name), anyInclude_).first;
   if (it == files_.end()) return false;
