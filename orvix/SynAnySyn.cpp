@@ -43,8 +43,7 @@ void TSynAnySyn::Attach(QsciScintilla* editor) {
   editor->setLexer(this);
   ApplyLooks(*editor);
   connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this, [this, editor](int pos) { StyleNeeded(*editor, pos); });
-  connect(editor, &QObject::destroyed, this,
-          [this] { editors_.removeIf([](const TAttached& attached) { return !attached.Editor; }); });
+  editors_.removeIf([](const TAttached& attached) { return attached.Editor.isNull(); });  // closed tabs
   editors_.append({editor, editor->color(), editor->paper()});
 }
 
