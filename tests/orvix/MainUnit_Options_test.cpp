@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "EditorSettings.h"
+#include "Highlighter.h"
 #include "IniFile.h"
 #include "IniOpts.h"
 #include "Keystrokes.h"
@@ -237,6 +238,13 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
     QCOMPARE(identifier.Text, QColor(Qt::red));
     QCOMPARE(identifier.Paper, QColor(Qt::cyan));
     QCOMPARE(ShownStyle(editor, static_cast<int>(TAnySynAttr::Comment)).Text, QColor(0x80, 0x80, 0));
+    form->Highlighter()->SetBuiltinHighlighter();  // another highlighter keeps the options' look
+    const TShownStyle switched = ShownStyle(editor, kIdentifier);
+    QCOMPARE(switched.Family, QStringLiteral("Courier New"));
+    QCOMPARE(switched.Size, 12);
+    QCOMPARE(switched.Text, QColor(Qt::red));
+    QCOMPARE(switched.Paper, QColor(Qt::cyan));
+    QVERIFY(ShownStyle(editor, static_cast<int>(TAnySynAttr::Comment)).Italic);
   }
 
   void newTabsGetTheFixedOptionSetOpenTabsTheDialogs() {
