@@ -43,8 +43,9 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   search_ = new TSearchReplace(*prompts_, this, [this] { return ActiveEditor(); });
   aboutForm_ = new TAboutForm(this);
   CreatePrinting();
-  // 4, the critical-stop sound, is the default beep choice of the editor options.
-  assembleCommand_ = std::make_unique<TAssembleCommand>(*this, *prompts_, [] { return 4; });
+  // Asked at each assembler error, so a sound chosen in "Optionen" counts at once.
+  assembleCommand_ =
+      std::make_unique<TAssembleCommand>(*this, *prompts_, [this] { return editorSettings_->BeepKind(); });
   codeView_ = new TCodeView(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("MNU_Projekt")));
   assembleCommand_->SetListener(codeView_);
   FormCreate();
