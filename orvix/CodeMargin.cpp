@@ -37,8 +37,8 @@ TCodeMargin::TCodeMargin(TEditor* editor) : QWidget(editor), editor_(editor) {
   editor_->installEventFilter(this);
   connect(editor_, &QsciScintillaBase::SCN_PAINTED, this, &TCodeMargin::Painted);
   connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int position, int type, const char* text, int length, int linesAdded, int, int, int, int, int) {
-            Modified(position, type, text, length, linesAdded);
+          [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+            Modified(position, type, length);
           });
   hide();
 }
@@ -47,6 +47,7 @@ void TCodeMargin::Bind(std::shared_ptr<TShownRun> run, int file) {
   run_ = std::move(run);
   file_ = file;
   edits_.clear();
+  pending_ = {};
   paintedKey_.clear();
   Relayout();
   update();
@@ -78,6 +79,7 @@ void TCodeMargin::Relayout() {
 void TCodeMargin::Painted() {
   if (!ColumnShown()) return;
   Relayout();
+  Settle();
   const QList<int> key{static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)),
                        editor_->lines(),
                        static_cast<int>(edits_.size()),
@@ -94,20 +96,26 @@ bool TCodeMargin::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// Lines inserted or removed are noted, so that the greyed data stays beside the lines it belongs to.
-// Text that begins at a line start and adds lines pushes that line down.
-void TCodeMargin::Modified(int position, int type, const char* text, int length, int linesAdded) {
-  const bool insert = type & QsciScintillaBase::SC_MOD_INSERTTEXT;
-  const bool remove = type & QsciScintillaBase::SC_MOD_DELETETEXT;
+// Lines inserted or removed are noted, so that the greyed data stay beside the lines they belong to.
+// Text that begins at a line start pushes that line down. Editors report changes only before they
+// happen (the reports after them cost a pass over the text), and without the inserted text: an
+// insertion's new lines are counted once it is done, at the next look at the mapping.
+void TCodeMargin::Modified(int position, int type, int length) {
+  const bool insert = type & QsciScintillaBase::SC_MOD_BEFOREINSERT;
+  const bool remove = type & QsciScintillaBase::SC_MOD_BEFOREDELETE;
   if (!run_ || (!insert && !remove)) return;
-  if (linesAdded != 0) {
-    const auto pos = static_cast<unsigned long>(position);
-    int at = static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos));
-    const long lineStart =
-        editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(at));
-    const bool wholeLines = remove ? (text && length > 0 && text[length - 1] == '\n') : true;
-    if (lineStart == position && wholeLines) --at;
-    edits_.push_back({at, linesAdded});
+  Settle();
+  const auto pos = static_cast<unsigned long>(position);
+  int at = static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos));
+  const bool atLineStart =
+      editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(at)) == position;
+  if (insert) {
+    pending_ = {true, atLineStart ? at - 1 : at, editor_->lines()};
+  } else {
+    const auto end = static_cast<unsigned long>(position + length);
+    const int delta = at - static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
+    const bool wholeLines = length > 0 && editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, end - 1) == '\n';
+    if (delta != 0) edits_.push_back({atLineStart && wholeLines ? at - 1 : at, delta});
   }
   const bool wasStale = run_->Stale;
   run_->Stale = true;
@@ -115,7 +123,15 @@ void TCodeMargin::Modified(int position, int type, const char* text, int length,
   update();
 }
 
+void TCodeMargin::Settle() const {
+  if (!pending_.Active) return;
+  pending_.Active = false;
+  const int delta = editor_->lines() - pending_.LinesBefore;
+  if (delta != 0) edits_.push_back({pending_.At, delta});
+}
+
 int TCodeMargin::RunLine(int docLine) const {
+  Settle();
   int d = docLine;
   for (auto it = edits_.rbegin(); it != edits_.rend(); ++it) {
     if (it->Delta > 0) {
@@ -129,6 +145,7 @@ int TCodeMargin::RunLine(int docLine) const {
 }
 
 int TCodeMargin::DocLine(int runLine) const {
+  Settle();
   int d = runLine - 1;
   for (const TEdit& e : edits_) {
     if (e.Delta > 0) {

@@ -60,7 +60,8 @@ class TCodeMargin : public QWidget {
 
  private:
   explicit TCodeMargin(TEditor* editor);
-  void Modified(int position, int type, const char* text, int length, int linesAdded);
+  void Modified(int position, int type, int length);
+  void Settle() const;
   void Relayout();
   void Painted();
   int DocLineAt(int y) const;
@@ -75,6 +76,13 @@ class TCodeMargin : public QWidget {
   std::shared_ptr<TShownRun> run_;
   int file_ = -1;
   bool visible_ = true;
-  std::vector<TEdit> edits_;
+  struct TPending {
+    bool Active = false;
+    int At = 0;           // the insertion's new lines follow this 0-based line
+    int LinesBefore = 0;  // the line count before it
+  };
+
+  mutable std::vector<TEdit> edits_;
+  mutable TPending pending_;
   QList<int> paintedKey_;
 };

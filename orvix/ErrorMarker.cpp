@@ -69,16 +69,17 @@ bool TErrorMarker::Underlines(long position) const {
   return handle_ >= 0 && editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, kIndicator, position) != 0;
 }
 
-// Typing on the marked line, or removing it, ends the mark.
+// Typing on the marked line, or removing it, ends the mark (told before the change happens).
 void TErrorMarker::Modified(int position, int type, int length) {
   if (handle_ < 0) return;
-  if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))) return;
+  const bool insert = type & QsciScintillaBase::SC_MOD_BEFOREINSERT;
+  if (!insert && !(type & QsciScintillaBase::SC_MOD_BEFOREDELETE)) return;
   const int line = Line();
-  const auto first = static_cast<int>(
-      editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
-  const int last = type & QsciScintillaBase::SC_MOD_INSERTTEXT
-                       ? static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                                                 static_cast<unsigned long>(position + length)))
-                       : first;
+  const auto line_of = [this](int pos) {
+    return static_cast<int>(
+        editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+  };
+  const int first = line_of(position);
+  const int last = insert ? first : line_of(position + length);
   if (line < 0 || (line >= first && line <= last)) Clear();
 }
