@@ -2,9 +2,11 @@
 // waits for: opening, jumping to the end, typing there, switching the highlighter, and (for
 // comparison) styling the whole text at once.
 //
-//   highlight_bench [LINES] [--plain]
-// LINES defaults to 1000000; --plain takes the highlighter off the editor, for comparison.
+//   highlight_bench [LINES] [--plain | --listening]
+// LINES defaults to 1000000; --plain takes the highlighter off the editor, for comparison; --listening
+// runs as if a screen reader listened (the editors then report every text change to it).
 // Run with QT_QPA_PLATFORM=offscreen or on a display.
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,7 +76,8 @@ int StyleAtLine(TEditor* editor, long line) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
-  const bool highlight = !(argc > 2 && std::string(argv[2]) == "--plain");
+  const std::string option = argc > 2 ? argv[2] : "";
+  const bool highlight = option != "--plain";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("big.pic"));
   {
@@ -91,6 +94,7 @@ int main(int argc, char* argv[]) {
   timer.start();
   TEditor* editor = form.OpenFileTab(path, true);
   if (!highlight) editor->setLexer(nullptr);
+  if (option == "--listening") QAccessible::setActive(true);  // what the platform says when a reader starts
   Settle(editor);
   const double openMs = Ms(timer);
 
@@ -108,6 +112,15 @@ int main(int argc, char* argv[]) {
 
   const auto [endAverage, endLongest] = Type(editor, kKeys);
 
+  // What one replacement of search and replace does to the text: a target replaced near the end.
+  timer.restart();
+  for (int i = 0; i < kKeys; ++i) {
+    const long end = editor->SendScintilla(Sci::SCI_GETLENGTH);
+    editor->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(end - 3), end - 1);
+    editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(-1), "xyz");
+  }
+  const double replaceMs = Ms(timer) / kKeys;
+
   std::printf("lines %ld, %ld bytes, highlighting %s\n", lines, length, highlight ? "on" : "off");
   std::printf("open and first paint       %8.1f ms\n", openMs);
   std::printf(
@@ -117,6 +130,7 @@ int main(int argc, char* argv[]) {
               topLongest, kKeys);
   std::printf("typing at the end          %8.2f ms per key on average, %.2f ms at most (%d keys)\n", endAverage,
               endLongest, kKeys);
+  std::printf("one replacement at the end %8.2f ms\n", replaceMs);
   if (!highlight) return 0;
 
   timer.restart();

@@ -28,6 +28,9 @@ class TSilentPrompts : public TUiPrompts {
   }
   int ShowModal(QDialog&) override { return QDialog::Rejected; }
   void Sound(TSoundKind) override {}
+  bool PrintDialog(QPrinter&) override { return false; }
+  bool ChooseFont(QFont&) override { return false; }
+  bool ChooseColor(QColor&) override { return false; }
 };
 
 }  // namespace

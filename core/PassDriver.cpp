@@ -136,6 +136,7 @@ bool ProcessLine(TAsmState& s, Pass pass) {
   } else {
     if (s.WithListing) WriteListingLineAt(s, lineNo, depth);
     if (!ok) return false;
+    s.Host->LineDone(s, lineNo, depth);
     if (s.WithHex) HexEmitWords(s);
     TrackLineWords(s);
   }

@@ -42,6 +42,9 @@ class TAsmHost {
   virtual void WriteHex(std::string_view text) = 0;
   /// Appends text to the listing output.
   virtual void WriteList(std::string_view text) = 0;
+  /// Pass 2, after a correct line: its place (s.LineNo and s.IncludeDepth may already name the file
+  /// an INCLUDE opened) and, in s, the data its listing line shows. For programs that show them.
+  virtual void LineDone(const TAsmState& /*s*/, int /*lineNo*/, int /*includeDepth*/) {}
 };
 
 /// An INCLUDE name without the quotes that let it hold blanks.

@@ -47,6 +47,11 @@ class TRun {
         asm_(host_, {options.Rounding, options.AddressListRequested}) {}
 
   TRunResult Go();
+  /// Tells `observer` (may be null) the files, the listed lines and the symbols.
+  void Observe(TRunObserver* observer) {
+    observer_ = observer;
+    host_.SetObserver(observer);
+  }
 
  private:
   void Progress(std::string_view text) {
@@ -62,6 +67,7 @@ class TRun {
   void WriteListSummary();
   void Summary();
   void ErrorReport();
+  void ReportSymbols();
 
   const TFileNames& n_;
   const TRunTexts& texts_;
@@ -69,6 +75,7 @@ class TRun {
   TFileHost host_;
   zoviv::TAssembler asm_;
   TRunResult r_;
+  TRunObserver* observer_ = nullptr;
 };
 
 void TRun::FileProblem(std::string_view pattern, const std::string& file, std::string problem) {
@@ -165,9 +172,14 @@ bool TRun::Pass2() {
     return false;
   }
   r_.Status = TRunStatus::Ok;
+  if (observer_) ReportSymbols();
   Progress(texts_.Done);
   Summary();
   return true;
+}
+
+void TRun::ReportSymbols() {
+  asm_.ForEachSymbol([this](const zoviv::TSymbolView& symbol) { observer_->Symbol(symbol); });
 }
 
 // The failing line with "?" at the error column, the message and the place.
@@ -216,7 +228,9 @@ TRunResult TRun::Go() {
 }  // namespace
 
 TRunResult RunAssembly(const TFileNames& names, const TRunOptions& options, TRunOutput& out) {
-  return TRun(names, options, out).Go();
+  TRun run(names, options, out);
+  run.Observe(options.Observer);
+  return run.Go();
 }
 
 }  // namespace zoviv::files

@@ -33,6 +33,7 @@
 #include <string>
 
 #include "FileNames.h"
+#include "RunObserver.h"
 #include "RunOutput.h"
 #include "Zoviv.h"
 
@@ -65,6 +66,7 @@ struct TRunOptions {
   zoviv::TRounding Rounding = zoviv::TRounding::HalfAwayFromZero;
   bool AddressListRequested = false;  ///< write the symbol list at the end of the listing
   TRunTexts Texts;
+  TRunObserver* Observer = nullptr;  ///< told the files, the listed lines and the symbols (optional)
 };
 
 /// How a run ended.

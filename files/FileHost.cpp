@@ -44,6 +44,7 @@ bool IsAscii(std::string_view text) {
 
 int TFileHost::OpenMain(const std::string& name) {
   stack_[0].Name = name;
+  fileNumbers_[0] = FileNumber(name);
   const int err = stack_[0].File.Open(name);
   if (err == 0) Remember(stack_[0].File.Id());
   return err;
@@ -118,6 +119,7 @@ bool TFileHost::OpenInclude(zoviv::TAsmState& s, std::string_view name, int line
   }
   stack_[s.IncludeDepth].ContinueLine = lineNo + 1;
   next.Name = path;
+  fileNumbers_[s.IncludeDepth + 1] = FileNumber(path);
   Remember(next.File.Id());
   ++s.IncludeDepth;
   return true;
@@ -128,6 +130,21 @@ int TFileHost::CloseInclude(zoviv::TAsmState& s) {
   stack_[s.IncludeDepth].Name.clear();
   --s.IncludeDepth;
   return stack_[s.IncludeDepth].ContinueLine;
+}
+
+// Numbers only matter to an observer, so a run without one keeps no names.
+int TFileHost::FileNumber(const std::string& path) {
+  if (!observer_) return 0;
+  for (std::size_t i = 0; i < runFiles_.size(); ++i)
+    if (runFiles_[i] == path) return static_cast<int>(i);
+  runFiles_.push_back(path);
+  const int number = static_cast<int>(runFiles_.size()) - 1;
+  observer_->SourceFile(number, path);
+  return number;
+}
+
+void TFileHost::LineDone(const zoviv::TAsmState& s, int lineNo, int includeDepth) {
+  if (observer_) observer_->LineListed(ListedLineOf(s, fileNumbers_[includeDepth], lineNo));
 }
 
 void TFileHost::WriteList(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OutFile.h"
+#include "RunObserver.h"
 #include "SourceReader.h"
 #include "Zoviv.h"
 
@@ -45,6 +46,8 @@ class TFileHost : public zoviv::TAsmHost {
   const std::string& FileAt(int depth) const { return stack_[depth].Name; }
   /// Column of a character that could not be converted, 0 when there was none.
   int FaultColumn() const { return faultColumn_; }
+  /// Tells `observer` (may be null) the files read and the lines listed.
+  void SetObserver(TRunObserver* observer) { observer_ = observer; }
 
   bool ReadLine(zoviv::TAsmState& s) override;
   void RestartSource(zoviv::TAsmState& s) override;
@@ -52,9 +55,11 @@ class TFileHost : public zoviv::TAsmHost {
   int CloseInclude(zoviv::TAsmState& s) override;
   void WriteHex(std::string_view text) override { hex_.Write(text); }
   void WriteList(std::string_view text) override;
+  void LineDone(const zoviv::TAsmState& s, int lineNo, int includeDepth) override;
 
  private:
   void Remember(TFileId id);
+  int FileNumber(const std::string& path);
 
   std::string sourceDir_;
   TQuellFile stack_[kStackSize];
@@ -63,6 +68,9 @@ class TFileHost : public zoviv::TAsmHost {
   TOutFile hex_;
   TOutFile list_;
   std::string listUtf8_;  // reused buffer for the listing's UTF-8 text
+  TRunObserver* observer_ = nullptr;
+  std::vector<std::string> runFiles_;  // the observer's file numbers
+  int fileNumbers_[kStackSize] = {};   // file number of each include level
 };
 
 }  // namespace zoviv::files

@@ -123,9 +123,12 @@ void TAssembleCommand::Execute() {
   if (!saved) return;  // the file on disk is not the text in the tab
 
   TStatusBarOutput output(form_);
+  zoviv::files::TRunOptions options = RunOptions();
+  if (listener_) options.Observer = listener_->RunStarts();
   const zoviv::files::TRunResult result =
-      zoviv::files::RunAssembly(zoviv::files::NamesForSource(fileName.toStdString()), RunOptions(), output);
+      zoviv::files::RunAssembly(zoviv::files::NamesForSource(fileName.toStdString()), options, output);
   Report(result, fileName);
+  if (listener_) listener_->RunEnded(result);
 }
 
 void TAssembleCommand::Report(const zoviv::files::TRunResult& result, const QString& fileName) {

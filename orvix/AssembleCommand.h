@@ -26,6 +26,16 @@ QString AsmErrorStatusText(QChar pass, const TAsmErrorPlace& place);
 /// The summary of a successful run for the status bar, e.g. "Code bis 01A3h, Fuses(2007) programmiert, ...".
 QString AsmSummaryText(int codeTop, bool configWordSeen, bool idWordsSeen);
 
+/// Told about each run of the assemble command, e.g. to show what became of each line.
+class TAsmRunListener {
+ public:
+  virtual ~TAsmRunListener() = default;
+  /// Before a run: the observer of its files, lines and symbols (may be null).
+  virtual zoviv::files::TRunObserver* RunStarts() = 0;
+  /// After the run and its report (the error's tab is open and active then).
+  virtual void RunEnded(const zoviv::files::TRunResult& result) = 0;
+};
+
 /// The assemble command of the main window.
 class TAssembleCommand {
  public:
@@ -34,6 +44,8 @@ class TAssembleCommand {
 
   /// Saves the active tab, assembles its file and reports the outcome.
   void Execute();
+  /// Tells `listener` (may be null) about every run from now on.
+  void SetListener(TAsmRunListener* listener) { listener_ = listener; }
 
   /// Shows `place` in status panel 4 and puts the caret on it, opening its file when no tab holds it.
   /// A message beginning with "!" leaves `place.ErrorText` beginning with a blank.
@@ -49,4 +61,5 @@ class TAssembleCommand {
   TMainForm& form_;
   TUiPrompts& prompts_;
   std::function<int()> beepKind_;
+  TAsmRunListener* listener_ = nullptr;
 };

@@ -3,6 +3,9 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
@@ -27,9 +30,55 @@ QFont GutterFont(const QFont& editorFont) {
   return font;
 }
 
+// QScintilla's accessibility layer turns byte positions into character offsets by counting from the start
+// of the text: at every inserted or deleted piece of text, and, once an editor has an accessible interface,
+// at every caret move. In a long file that is a pass over all of it per key. Qt creates an editor's
+// interface at its first change notice even when no assistive technology listens; so while none listens,
+// editors get a plain interface and keep their text changes to themselves. Once one starts listening,
+// the plain interfaces go, QScintilla's full one takes their place and text changes are reported again.
+class TPlainEditorAccessible : public QAccessibleWidget {
+ public:
+  explicit TPlainEditorAccessible(QWidget* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
+};
+
+// As the platform last said; Qt tells the activation observers whenever that changes.
+bool listening = false;
+
+QAccessibleInterface* PlainWhileNoOneListens(const QString& className, QObject* object) {
+  if (listening || className != QLatin1String(TEditor::staticMetaObject.className())) return nullptr;
+  return new TPlainEditorAccessible(static_cast<QWidget*>(object));
+}
+
+class TFollowListeners : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    listening = active;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* editor = qobject_cast<TEditor*>(widget);
+      if (!editor) continue;
+      editor->ReportTextChanges(active);
+      QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(editor);
+      if (shown && (dynamic_cast<TPlainEditorAccessible*>(shown) != nullptr) == active)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(shown));
+    }
+  }
+};
+
+bool AssistiveTechnologyListens() {
+  static const bool installed = [] {
+    listening = QAccessible::isActive();
+    QAccessible::installFactory(PlainWhileNoOneListens);
+    static TFollowListeners observer;
+    QAccessible::installActivationObserver(&observer);
+    return true;
+  }();
+  return installed && listening;
+}
+
 }  // namespace
 
 TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
+  ReportTextChanges(AssistiveTechnologyListens());
   setUtf8(true);
   setFrameStyle(QFrame::NoFrame);
   setFont(EditorFont());
@@ -41,6 +90,10 @@ TEditor::TEditor(QWidget* parent) : QsciScintilla(parent) {
   UpdateGutterWidth();
   ApplyOptions();
   connect(this, &QsciScintilla::linesChanged, this, &TEditor::UpdateGutterWidth);
+  // Without text change reports the line count shows when the editor next updates.
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+    if (updated & SC_UPDATE_CONTENT) UpdateGutterWidth();
+  });
   // Scintilla reports caret moves only when it next paints; key presses and SetCaret report at once.
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TEditor::CheckStatus);
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TEditor::UpdateLineNumberTexts);
@@ -55,6 +108,16 @@ void TEditor::ApplyOptions() {
   setTabIndents(true);                                                                         // smart tabs
   setBackspaceUnindents(true);                                                                 // smart tab delete
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);  // scroll past EOL
+}
+
+// Scintilla reports a change when any of its flags is in the mask; an insertion also carries the flags
+// of how it came about, so those go too.
+void TEditor::ReportTextChanges(bool report) {
+  constexpr unsigned long kAll = SC_MODEVENTMASKALL;
+  constexpr unsigned long kTextChanges = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
+                                         SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO | SC_LASTSTEPINUNDOREDO |
+                                         SC_STARTACTION | SC_MULTILINEUNDOREDO;
+  SendScintilla(SCI_SETMODEVENTMASK, report ? kAll : kAll & ~kTextChanges);
 }
 
 void TEditor::SetGutterLook(const TGutterLook& look) {

@@ -56,6 +56,11 @@ class TEditor : public QsciScintilla {
   /// Shows the gutter as `look` says.
   void SetGutterLook(const TGutterLook& look);
 
+  /// Lets Scintilla report inserted and deleted text (textChanged, linesChanged, SCN_MODIFIED for text, and
+  /// the accessibility events); editors do so only while assistive technology listens, as QScintilla's
+  /// report costs a pass over the text before the change.
+  void ReportTextChanges(bool report);
+
   /// Leaves `keys` to the window's commands instead of the editor's own key bindings.
   void ReleaseKeys(const QList<QKeySequence>& keys);
 

@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 #include "AboutUnit.h"
 #include "AssembleCommand.h"
+#include "CodeView.h"
 #include "Editor.h"
 #include "EditorSettings.h"
 #include "FileTabSheet.h"
@@ -40,8 +43,11 @@ TMainForm::TMainForm(std::unique_ptr<TUiPrompts> prompts, QWidget* parent)
   search_ = new TSearchReplace(*prompts_, this, [this] { return ActiveEditor(); });
   aboutForm_ = new TAboutForm(this);
   CreatePrinting();
-  // 4, the critical-stop sound, is the default beep choice of the editor options.
-  assembleCommand_ = std::make_unique<TAssembleCommand>(*this, *prompts_, [] { return 4; });
+  // Asked at each assembler error, so a sound chosen in "Optionen" counts at once.
+  assembleCommand_ =
+      std::make_unique<TAssembleCommand>(*this, *prompts_, [this] { return editorSettings_->BeepKind(); });
+  codeView_ = new TCodeView(*this, *menuBar()->findChild<QMenu*>(QStringLiteral("MNU_Projekt")));
+  assembleCommand_->SetListener(codeView_);
   FormCreate();
 }
 

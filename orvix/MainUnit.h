@@ -16,6 +16,7 @@ class QMenu;
 class QTabWidget;
 class TAboutForm;
 class TAssembleCommand;
+class TCodeView;
 class TEditor;
 class TEditorSettings;
 class TFileTabSheet;
@@ -150,4 +151,5 @@ class TMainForm : public QMainWindow {
   TAboutForm* aboutForm_ = nullptr;
   TPrinting* printing_ = nullptr;
   std::unique_ptr<TAssembleCommand> assembleCommand_;
+  TCodeView* codeView_ = nullptr;
 };

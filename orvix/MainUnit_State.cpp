@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include "CodeView.h"
 #include "Editor.h"
 #include "EditorSettings.h"
 #include "FileTabSheet.h"
@@ -33,6 +34,7 @@ void TMainForm::LoadState() {
   ini.Load(ignored);
   TSessionState::LoadWindow(ini, *this);  // features with keys of their own in section Main read them here too
   editorSettings_->Load(ini);
+  codeView_->Load(ini);
   session_->LoadClosedFiles(ini);
   if (session_->LoadOpenFiles(ini)) ini.Save(ignored);  // the keys of vanished files go at once
 }
@@ -45,6 +47,7 @@ void TMainForm::SaveState() {
   TSessionState::SaveWindow(ini, *this);  // and write them here
   QStringList failures;
   if (QString keysError; !editorSettings_->Save(ini, keysError)) failures << keysError;
+  codeView_->Save(ini);
   session_->SaveClosedFiles(ini);
   QList<TFileEntry> tabs;
   for (int k = 0; k < TabCount(); ++k) tabs << EntryOf(*Tab(k));

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "CodeView.h"
 #include "Editor.h"
 #include "EditorSettings.h"
 #include "FileTabSheet.h"
@@ -24,6 +25,7 @@ TEditor* TMainForm::OpenFileTab(const QString& fileName, bool hasFileName) {
   editorSettings_->ApplyToNewEditor(*editor);
   editor->ReleaseKeys(WindowShortcuts());
   connect(editor, &TEditor::StatusChange, this, &TMainForm::EditorStatusChange);
+  codeView_->TabOpened(tab);
   seitenContainer_->setCurrentIndex(seitenContainer_->addTab(tab, tab->Caption()));
   editor->setFocus();
   EditorStatusChange(editor);

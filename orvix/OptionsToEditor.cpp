@@ -8,6 +8,7 @@
 #include "Bookmarks.h"
 #include "Editor.h"
 #include "Keystrokes.h"
+#include "SynAnySyn.h"
 
 namespace {
 
@@ -169,9 +170,9 @@ void ApplyOptionSet(std::uint32_t set, TEditor& editor) {
 
 void ApplyEditorOptions(const EditorOptions& options, TEditor& editor) {
   const QColor text = ToQColor(options.Font.Color);
-  editor.setFont(ToQFont(options.Font));
-  editor.setColor(text);
-  editor.setPaper(ToQColor(options.Color));
+  // A highlighter decides the looks of the text, so font and colours go through it.
+  TSynAnySyn::SetEditorFont(editor, ToQFont(options.Font));
+  TSynAnySyn::SetEditorColors(editor, text, ToQColor(options.Color));
   editor.setCaretForegroundColor(text);
   editor.setExtraDescent(std::clamp(options.ExtraLineSpacing, 0, kMaxLineSpacing));
 

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -42,14 +43,21 @@ void TSynAnySyn::Attach(QsciScintilla* editor) {
   editor->setLexer(this);
   ApplyLooks(*editor);
   connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this, [this, editor](int pos) { StyleNeeded(*editor, pos); });
-  editors_.append(editor);
+  editors_.removeIf([](const TAttached& attached) { return attached.Editor.isNull(); });  // closed tabs
+  editors_.append({editor, editor->color(), editor->paper()});
 }
 
 QList<QsciScintilla*> TSynAnySyn::Editors() const {
   QList<QsciScintilla*> alive;
-  for (const QPointer<QsciScintilla>& editor : editors_)
-    if (editor) alive.append(editor.data());
+  for (const TAttached& attached : editors_)
+    if (attached.Editor) alive.append(attached.Editor.data());
   return alive;
+}
+
+const TSynAnySyn::TAttached* TSynAnySyn::Find(const QsciScintilla* editor) const {
+  for (const TAttached& attached : editors_)
+    if (editor && attached.Editor == editor) return &attached;
+  return nullptr;
 }
 
 void TSynAnySyn::SetEditorFont(QsciScintilla& editor, const QFont& font) {
@@ -58,6 +66,21 @@ void TSynAnySyn::SetEditorFont(QsciScintilla& editor, const QFont& font) {
     lexer->ApplyLooks(editor);
   else
     editor.setFont(font);
+}
+
+void TSynAnySyn::SetEditorColors(QsciScintilla& editor, const QColor& text, const QColor& paper) {
+  auto* lexer = qobject_cast<TSynAnySyn*>(editor.lexer());
+  const auto attached = [&editor](const TAttached& entry) { return entry.Editor == &editor; };
+  const auto entry =
+      lexer ? std::find_if(lexer->editors_.begin(), lexer->editors_.end(), attached) : QList<TAttached>::iterator();
+  if (!lexer || entry == lexer->editors_.end()) {
+    editor.setColor(text);
+    editor.setPaper(paper);
+    return;
+  }
+  entry->Text = text;
+  entry->Paper = paper;
+  lexer->ApplyLooks(editor);
 }
 
 const char* TSynAnySyn::language() const { return "SynAnySyn"; }
@@ -74,14 +97,16 @@ QFont TSynAnySyn::font(int style) const { return FontFor(editor(), style); }
 
 // "None" lets the editor's own colours and font show.
 QColor TSynAnySyn::ColorFor(const QsciScintilla* editor, int style) const {
-  const QColor own = editor ? editor->color() : defaultColor(style);
+  const TAttached* attached = Find(editor);
+  const QColor own = attached ? attached->Text : editor ? editor->color() : defaultColor(style);
   if (!IsAttrStyle(style)) return own;
   const QColor& look = rules_.Looks[static_cast<std::size_t>(style)].Foreground;
   return look.isValid() ? look : own;
 }
 
 QColor TSynAnySyn::PaperFor(const QsciScintilla* editor, int style) const {
-  const QColor own = editor ? editor->paper() : defaultPaper(style);
+  const TAttached* attached = Find(editor);
+  const QColor own = attached ? attached->Paper : editor ? editor->paper() : defaultPaper(style);
   if (!IsAttrStyle(style)) return own;
   const QColor& look = rules_.Looks[static_cast<std::size_t>(style)].Background;
   return look.isValid() ? look : own;

@@ -37,6 +37,9 @@ class TSynAnySyn : public QsciLexerCustom {
   /// Gives `editor` a new base font: family and size from `font`, bold and italic from the rules.
   /// (QsciScintilla::setFont does nothing while a highlighter is attached.)
   static void SetEditorFont(QsciScintilla& editor, const QFont& font);
+  /// Gives `editor` the text and background colours that show where the rules name none.
+  /// (QsciScintilla::setColor and setPaper do nothing while a highlighter is attached.)
+  static void SetEditorColors(QsciScintilla& editor, const QColor& text, const QColor& paper);
 
   const char* language() const override;
   QString description(int style) const override;
@@ -47,6 +50,14 @@ class TSynAnySyn : public QsciLexerCustom {
   void setEditor(QsciScintilla* editor) override;
 
  private:
+  // An attached editor with its own colours, which QScintilla stops keeping once a highlighter is set.
+  struct TAttached {
+    QPointer<QsciScintilla> Editor;
+    QColor Text;
+    QColor Paper;
+  };
+
+  const TAttached* Find(const QsciScintilla* editor) const;
   void ApplyLooks(QsciScintilla& editor) const;
   QColor ColorFor(const QsciScintilla* editor, int style) const;
   QColor PaperFor(const QsciScintilla* editor, int style) const;
@@ -55,5 +66,5 @@ class TSynAnySyn : public QsciLexerCustom {
   void StyleLines(QsciScintilla& editor, long firstLine, long lastLine) const;
 
   TAnySynRules rules_;
-  QList<QPointer<QsciScintilla>> editors_;
+  QList<TAttached> editors_;
 };

@@ -1,7 +1,9 @@
 // The editor inside the window: status panels, undo steps, the window's keys, the tab row's mouse.
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -126,6 +128,46 @@ class TEditorTest : public QObject, protected TOrvixFixture {
     QCOMPARE(form->StatusPanelText(4), QString());
     QVERIFY(!form->TabPopup()->isVisible());
     QCOMPARE(form->ActiveTab(), form->Tab(1));
+  }
+
+  // Counting what changed is costly in long texts, so the editor reports text changes only while
+  // assistive technology listens; its accessible interface is QScintilla's full one from then on.
+  void assistiveTechnologyHearsTheTextWhileItListens() {
+    Trigger("FM_Neu");
+    TEditor* editor = form->ActiveTab()->Editor();
+    QSignalSpy changes(editor, &QsciScintilla::textChanged);
+    TypeAtEnd(editor, "a");
+    QVERIFY(!QAccessible::queryAccessibleInterface(editor)->textInterface());
+    QCOMPARE(changes.count(), 0);
+
+    QAccessible::setActive(true);
+    auto stopListening = qScopeGuard([] { QAccessible::setActive(false); });
+    TypeAtEnd(editor, "b");
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(editor);
+    QVERIFY(heard && heard->textInterface());
+    QCOMPARE(heard->textInterface()->text(0, heard->textInterface()->characterCount()), QStringLiteral("ab"));
+    QCOMPARE(changes.count(), 1);
+    Trigger("FM_Neu");  // an editor made while someone listens reports at once
+    QSignalSpy newChanges(form->ActiveTab()->Editor(), &QsciScintilla::textChanged);
+    TypeAtEnd(form->ActiveTab()->Editor(), "c");
+    QCOMPARE(newChanges.count(), 1);
+
+    stopListening.dismiss();
+    QAccessible::setActive(false);
+    TypeAtEnd(editor, "d");
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("abd"));
+  }
+
+  // The gutter follows the line count as the user types, reported or not.
+  void theGutterWidensWithTheLineCount() {
+    WriteFile("a.pic", QByteArray(9998, '\n'));
+    TEditor* editor = Open(Path("a.pic"));
+    QCOMPARE(editor->lines(), 9999);
+    const int narrow = editor->marginWidth(0);
+    TypeAtEnd(editor, "\r");
+    QCOMPARE(editor->lines(), 10000);
+    QTRY_VERIFY(editor->marginWidth(0) > narrow);
   }
 
   void everyCommandWithoutATabDoesNothing() {

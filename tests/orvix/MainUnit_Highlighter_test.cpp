@@ -28,9 +28,10 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
   QComboBox* Combo() const { return form->findChild<QComboBox*>(QStringLiteral("HilitCombo")); }
   const TAnySynRules& Rules() const { return form->Highlighter()->SynAnySyn()->Rules(); }
 
-  void Place(const QString& dir, const QString& name, const QByteArray& bytes) const {
-    QDir().mkpath(places_->filePath(dir));
-    QFile file(places_->filePath(dir + u'/' + name));
+  // Writes `bytes` as `name` into the folder `dir` (made when missing).
+  static void Place(const QString& dir, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(dir);
+    QFile file(dir + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
       qFatal("cannot write %s", qPrintable(name));
   }
@@ -69,22 +70,22 @@ class THighlighterTest : public QObject, protected TOrvixFixture {
   // another c.ini and prn.ini.
   void init() {
     places_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", places_->filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_DIRS", places_->filePath(QStringLiteral("data")).toUtf8());
-    const QString user = QStringLiteral("config/orvix/Syntax"), installed = QStringLiteral("data/orvix/Syntax");
-    Place(user, QStringLiteral("pas.ini"), CommentFile("#FF0000", "Pascal"));
-    Place(user, QStringLiteral("pas.old.ini"), CommentFile("#00FF00"));
-    Place(user, QStringLiteral("c.ini"), CommentFile("#0000FF", "Cpp"));
-    Place(user, QStringLiteral("kaputt.ini"), QByteArray("\x00\xFF\xFE garbage [[", 14));
+    qputenv("XDG_DATA_DIRS", places_->path().toUtf8());
+    const QString installed = places_->filePath(QStringLiteral("orvix/Syntax"));
     Place(installed, QStringLiteral("c.ini"), CommentFile("#123456", "Cpp"));
     Place(installed, QStringLiteral("prn.ini"), CommentFile("#654321"));
-    SetUp();
+    SetUp([this] {
+      const QString user = ConfigPath(QStringLiteral("Syntax"));
+      Place(user, QStringLiteral("pas.ini"), CommentFile("#FF0000", "Pascal"));
+      Place(user, QStringLiteral("pas.old.ini"), CommentFile("#00FF00"));
+      Place(user, QStringLiteral("c.ini"), CommentFile("#0000FF", "Cpp"));
+      Place(user, QStringLiteral("kaputt.ini"), QByteArray("\x00\xFF\xFE garbage [[", 14));
+    });
   }
 
   void cleanup() {
     TearDown();
     places_.reset();
-    qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_DIRS");
   }
 

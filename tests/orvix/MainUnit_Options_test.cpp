@@ -11,14 +11,43 @@
 #include <QtTest>
 
 #include "EditorSettings.h"
+#include "Highlighter.h"
 #include "IniFile.h"
 #include "IniOpts.h"
 #include "Keystrokes.h"
 #include "OrvixFixture.h"
+#include "SynAnySyn.h"
 
 namespace {
 
 int KeyOf(TEditor* editor, QsciCommand::Command command) { return editor->standardCommands()->find(command)->key(); }
+
+using Sci = QsciScintillaBase;
+constexpr int kIdentifier = static_cast<int>(TAnySynAttr::Identifier);  // no colour of its own in "PIC intern"
+
+// How the editor draws text of `style`, as Scintilla holds it.
+struct TShownStyle {
+  QString Family;
+  int Size = 0;
+  bool Bold = false;
+  bool Italic = false;
+  QColor Text;
+  QColor Paper;
+};
+
+QColor FromBgr(long bgr) { return QColor(bgr & 0xFF, bgr >> 8 & 0xFF, bgr >> 16 & 0xFF); }
+
+TShownStyle ShownStyle(TEditor* editor, int style) {
+  const auto get = [editor, style](unsigned int message) {
+    return editor->SendScintilla(message, static_cast<unsigned long>(style));
+  };
+  QByteArray family(static_cast<int>(editor->SendScintilla(Sci::SCI_STYLEGETFONT, style, static_cast<char*>(nullptr))),
+                    '\0');
+  editor->SendScintilla(Sci::SCI_STYLEGETFONT, style, family.data());
+  return {QString::fromUtf8(family),           static_cast<int>(get(Sci::SCI_STYLEGETSIZE)),
+          get(Sci::SCI_STYLEGETBOLD) != 0,     get(Sci::SCI_STYLEGETITALIC) != 0,
+          FromBgr(get(Sci::SCI_STYLEGETFORE)), FromBgr(get(Sci::SCI_STYLEGETBACK))};
+}
 
 }  // namespace
 
@@ -192,11 +221,30 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
     QCOMPARE(font.Charset, 0);
     QCOMPARE(font.Pitch, 2);
     QCOMPARE(font.Name, QStringLiteral("Courier New"));
-    QCOMPARE(editor->font().family(), QStringLiteral("Courier New"));
-    QCOMPARE(editor->font().pointSize(), 12);
+    QCOMPARE(editor->font().family(), QStringLiteral("Courier New"));  // the base font, as chosen
     QVERIFY(editor->font().bold() && editor->font().italic() && editor->font().fixedPitch());
-    QCOMPARE(editor->color(), QColor(Qt::red));
-    QCOMPARE(editor->paper(), QColor(Qt::cyan));
+    // What shows: the font's face, size and colours; bold and italic of highlighted text come from the
+    // highlighter's rules, which leave identifiers plain.
+    const TShownStyle base = ShownStyle(editor, Sci::STYLE_DEFAULT);
+    QCOMPARE(base.Family, QStringLiteral("Courier New"));
+    QCOMPARE(base.Size, 12);
+    QVERIFY(base.Bold && base.Italic);
+    QCOMPARE(base.Text, QColor(Qt::red));
+    QCOMPARE(base.Paper, QColor(Qt::cyan));
+    const TShownStyle identifier = ShownStyle(editor, kIdentifier);
+    QCOMPARE(identifier.Family, QStringLiteral("Courier New"));
+    QCOMPARE(identifier.Size, 12);
+    QVERIFY(!identifier.Bold && !identifier.Italic);
+    QCOMPARE(identifier.Text, QColor(Qt::red));
+    QCOMPARE(identifier.Paper, QColor(Qt::cyan));
+    QCOMPARE(ShownStyle(editor, static_cast<int>(TAnySynAttr::Comment)).Text, QColor(0x80, 0x80, 0));
+    form->Highlighter()->SetBuiltinHighlighter();  // another highlighter keeps the options' look
+    const TShownStyle switched = ShownStyle(editor, kIdentifier);
+    QCOMPARE(switched.Family, QStringLiteral("Courier New"));
+    QCOMPARE(switched.Size, 12);
+    QCOMPARE(switched.Text, QColor(Qt::red));
+    QCOMPARE(switched.Paper, QColor(Qt::cyan));
+    QVERIFY(ShownStyle(editor, static_cast<int>(TAnySynAttr::Comment)).Italic);
   }
 
   void newTabsGetTheFixedOptionSetOpenTabsTheDialogs() {
@@ -224,6 +272,7 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
     QCOMPARE(EditorValue("Options"), QStringLiteral("00000000"));  // untouched options stay as read
   }
 
+  // The stored choice sounds in the dialog's test button and on an assembler error.
   void theErrorSoundCanBeHeard_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("beepKind");
@@ -245,6 +294,10 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
       return int(QDialog::Rejected);
     });
     QCOMPARE(prompts->Sounds, QList<TSoundKind>{sound});
+    WriteFile("bogus.pic", "bogus\n");  // and an assembler error sounds the same
+    Open(Path("bogus.pic"));
+    Trigger("PM_Assemblieren");
+    QCOMPARE(prompts->Sounds, QList<TSoundKind>({sound, sound}));
   }
 
   // A font, a colour and a key changed in "Optionen" reach the open tab at once and survive a restart.
@@ -266,7 +319,8 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
       return int(QDialog::Accepted);
     });
     QCOMPARE(KeyOf(editor, QsciCommand::LineDelete), altD);
-    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ShownStyle(editor, kIdentifier).Family, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ShownStyle(editor, kIdentifier).Paper, QColor(0x12, 0x34, 0x56));
     QTest::keyClick(editor, Qt::Key_D, Qt::AltModifier);
     QCOMPARE(editor->text(), QStringLiteral("two\n"));
 
@@ -274,9 +328,10 @@ class TOptionsTest : public QObject, protected TOrvixFixture {
     Activate();
     editor = form->ActiveTab()->Editor();
     QCOMPARE(KeyOf(editor, QsciCommand::LineDelete), altD);
-    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(editor->font().pointSize(), 14);
-    QCOMPARE(editor->paper(), QColor(0x12, 0x34, 0x56));
+    const TShownStyle shown = ShownStyle(editor, kIdentifier);
+    QCOMPARE(shown.Family, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(shown.Size, 14);
+    QCOMPARE(shown.Paper, QColor(0x12, 0x34, 0x56));
     QCOMPARE(EditorValue("Font"), QStringLiteral("[], 1, $80000008, 0, 14, DejaVu Serif"));
     QCOMPARE(EditorValue("Color"), QStringLiteral("$00563412"));
     QVERIFY(ReadConfig("Orvix.kst").contains(QStringLiteral("%1\tAlt+D\t").arg(QsciCommand::LineDelete).toUtf8()));

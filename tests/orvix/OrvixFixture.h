@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "Editor.h"
@@ -22,8 +23,9 @@ class TOrvixFixture {
   TFakePrompts* prompts = nullptr;
   std::unique_ptr<TMainForm> form;
 
-  // The working directory is the temporary one, so provisional names land there too.
-  void SetUp() {
+  // The working directory is the temporary one, so provisional names land there too. `beforeStart`
+  // may fill the config folder before the window reads it.
+  void SetUp(const std::function<void()>& beforeStart = {}) {
     configHome = std::make_unique<QTemporaryDir>();
     hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     previousConfigHome_ = qgetenv("XDG_CONFIG_HOME");
@@ -31,6 +33,7 @@ class TOrvixFixture {
     dir = std::make_unique<QTemporaryDir>();
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(dir->path());
+    if (beforeStart) beforeStart();
     Start();
   }
 
