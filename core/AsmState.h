@@ -58,15 +58,15 @@ struct TSymbolSlot {
 
 /// The symbol table: a newest-first list (the order of the symbol list) with a compact hash index.
 struct TSymbolTable {
-  TSymbol* Head = nullptr;  ///< newest symbol
+  TSymbol* Head = nullptr;                           ///< newest symbol
   std::vector<std::unique_ptr<std::byte[]>> Blocks;  ///< records, each followed by its name; they never move
   std::size_t BlockRoom = 0;                         ///< bytes left in the newest block
   std::size_t Count = 0;                             ///< symbols entered
   std::vector<std::unique_ptr<char[]>> LongNames;    ///< names too long to follow their record
   std::vector<TSymbolSlot> Slots;                    ///< open addressing, power-of-two size, at most half full
-  std::size_t MissSlot = SIZE_MAX;             ///< where the last name not found belongs (for its insertion)
-  std::uint64_t MissHash = 0;                  ///< and that name's hash
-  TSymbol* LastFound = nullptr;                ///< the record found last (a BIT operand is often read twice)
+  std::size_t MissSlot = SIZE_MAX;                   ///< where the last name not found belongs (for its insertion)
+  std::uint64_t MissHash = 0;                        ///< and that name's hash
+  TSymbol* LastFound = nullptr;                      ///< the record found last (a BIT operand is often read twice)
 };
 
 /// The pending Intel HEX data record.

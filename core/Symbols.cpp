@@ -120,7 +120,8 @@ bool InsertSymbol(TAsmState& s) {
     const TNewSymbol& n = s.NewSymbol;
     std::byte* at;
     const std::uint32_t record = NewRecord(t, name, at);
-    TSymbol& sym = *new (at) TSymbol{t.Head, KeepName(t, name, at), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue};
+    TSymbol& sym =
+        *new (at) TSymbol{t.Head, KeepName(t, name, at), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue};
     ++t.Count;
     t.Head = &sym;
     std::uint64_t hash;
