@@ -1,6 +1,5 @@
 #include "KalvorRunner.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace kalvor::test {
 namespace {
@@ -31,25 +29,12 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-TScratchDir::TScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "kalvor-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
-  work_ = root_ + "/work";
-  fs::create_directory(work_);
-}
-
-TScratchDir::~TScratchDir() {
-  std::error_code ec;
-  fs::remove_all(root_, ec);
-}
+TScratchDir::TScratchDir() : work_(dir_.Path("work")) { fs::create_directory(work_); }
 
 std::string TScratchDir::Path(std::string_view name) const { return work_ + "/" + std::string(name); }
 
 void TScratchDir::Write(std::string_view name, std::string_view bytes) const {
-  const fs::path p = Path(name);
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
+  dir_.Write("work/" + std::string(name), bytes);
 }
 
 std::string TScratchDir::Read(std::string_view name) const { return Slurp(Path(name)); }
@@ -69,13 +54,13 @@ TRunResult TScratchDir::Run(const std::vector<std::string>& args, const std::vec
   for (const std::string& e : env) cmd += " " + e;
   cmd += " " + Quote(KALVOR_BINARY);
   for (const std::string& a : args) cmd += " " + Quote(a);
-  cmd += " >" + Quote(stdoutPath.empty() ? root_ + "/stdout" : stdoutPath);
-  cmd += " 2>" + Quote(root_ + "/stderr") + " </dev/null";
+  cmd += " >" + Quote(stdoutPath.empty() ? dir_.Path("stdout") : stdoutPath);
+  cmd += " 2>" + Quote(dir_.Path("stderr")) + " </dev/null";
   const int raw = std::system(cmd.c_str());
   TRunResult r;
   r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  r.Out = stdoutPath.empty() ? Slurp(root_ + "/stdout") : "";
-  r.Err = Slurp(root_ + "/stderr");
+  r.Out = stdoutPath.empty() ? Slurp(dir_.Path("stdout")) : "";
+  r.Err = Slurp(dir_.Path("stderr"));
   return r;
 }
 

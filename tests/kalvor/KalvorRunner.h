@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace kalvor::test {
 
 /// What one run of the program left behind.
@@ -18,9 +20,6 @@ struct TRunResult {
 class TScratchDir {
  public:
   TScratchDir();
-  ~TScratchDir();
-  TScratchDir(const TScratchDir&) = delete;
-  TScratchDir& operator=(const TScratchDir&) = delete;
 
   /// Full path of `name` inside the directory.
   std::string Path(std::string_view name) const;
@@ -41,7 +40,7 @@ class TScratchDir {
   TRunResult Console(std::vector<std::string> args) const;
 
  private:
-  std::string root_;  // holds work/ and the captured output
+  zoviv::test::TTempDir dir_;  // holds work/ and the captured output
   std::string work_;
 };
 

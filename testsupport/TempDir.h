@@ -1,11 +1,11 @@
-// A scratch directory for the file layer's tests.
+// A scratch directory for tests that work on real files.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zoviv::files::test {
+namespace zoviv::test {
 
 /// A fresh directory; removed with the object.
 class TTempDir {
@@ -30,4 +30,4 @@ class TTempDir {
   std::string root_;
 };
 
-}  // namespace zoviv::files::test
+}  // namespace zoviv::test

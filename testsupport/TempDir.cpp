@@ -8,12 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace zoviv::files::test {
+namespace zoviv::test {
 
 namespace fs = std::filesystem;
 
 TTempDir::TTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "zoviv-files-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "zoviv-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   root_ = pattern;
 }
@@ -46,4 +46,4 @@ std::vector<std::string> TTempDir::Entries(const std::string& dir) {
   return names;
 }
 
-}  // namespace zoviv::files::test
+}  // namespace zoviv::test
