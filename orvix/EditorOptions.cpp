@@ -47,11 +47,12 @@ QString FontToText(const TFontText& font) {
   if (font.Italic) styles += u'I';
   if (font.Underline) styles += u'U';
   if (font.StrikeOut) styles += u'S';
-  const QString color = QString::number(font.Color, 16).toUpper().rightJustified(8, u'0');
-  return QStringLiteral("[%1], %2, $%3, %4, %5, %6")
-      .arg(styles, QString::number(font.Charset), color, QString::number(font.Pitch), QString::number(font.Size),
-           font.Name);
+  return QStringLiteral("[%1], %2, %3, %4, %5, %6")
+      .arg(styles, QString::number(font.Charset), ColorToText(font.Color), QString::number(font.Pitch),
+           QString::number(font.Size), font.Name);
 }
+
+QString ColorToText(TColorRef color) { return u'$' + QString::number(color, 16).toUpper().rightJustified(8, u'0'); }
 
 QString NextField(const QString& text, qsizetype& pos) {
   while (pos < text.size() && text[pos] == u' ') ++pos;

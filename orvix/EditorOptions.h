@@ -116,6 +116,9 @@ std::optional<QByteArray> HexToBytes(const QString& text, int count);
 
 /// "[BIUS], charset, $colour, pitch, size, name".
 QString FontToText(const TFontText& font);
+
+/// A colour as the ini writes it: "$" and eight upper-case hex digits ("$00C0C0C0").
+QString ColorToText(TColorRef color);
 /// Reads a font text field by field into `font`; a field that does not read keeps the value it had.
 void TextToFont(const QString& text, TFontText& font);
 

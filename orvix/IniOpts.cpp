@@ -7,8 +7,6 @@ namespace {
 
 const QString kEditor = QStringLiteral("Editor");
 
-QString ColorText(TColorRef color) { return u'$' + QString::number(color, 16).toUpper().rightJustified(8, u'0'); }
-
 void ReadColor(const TIniFile& ini, const QString& key, TColorRef& color) {
   int number = 0;
   if (ReadNumber(ini.ReadString(kEditor, key), number)) color = static_cast<TColorRef>(number);
@@ -90,15 +88,15 @@ bool SaveEditorOptions(TIniFile& ini, const EditorOptions& options, const QStrin
   ini.WriteString(kEditor, QStringLiteral("Options"), OptionSetText(options.Options));
   ini.WriteBool(kEditor, QStringLiteral("BookmarkEnaKeys"), options.BookmarkEnableKeys);
   ini.WriteBool(kEditor, QStringLiteral("BookmarkGlyphsVisible"), options.BookmarkGlyphsVisible);
-  ini.WriteString(kEditor, QStringLiteral("Color"), ColorText(options.Color));
+  ini.WriteString(kEditor, QStringLiteral("Color"), ColorToText(options.Color));
   ini.WriteString(kEditor, QStringLiteral("Font"), FontToText(options.Font));
   ini.WriteInteger(kEditor, QStringLiteral("LineSpacing"), options.ExtraLineSpacing);
   ini.WriteString(kEditor, QStringLiteral("GutterOpts"),
                   u'$' + QString::number(GutterFlags(options), 16).toUpper().rightJustified(2, u'0'));
   ini.WriteString(kEditor, QStringLiteral("GutterFont"), FontToText(options.GutterFont));
-  ini.WriteString(kEditor, QStringLiteral("GutterColor"), ColorText(options.GutterColor));
+  ini.WriteString(kEditor, QStringLiteral("GutterColor"), ColorToText(options.GutterColor));
   ini.WriteString(kEditor, QStringLiteral("RightEdge"),
-                  QString::number(options.RightEdge) + QStringLiteral(", ") + ColorText(options.RightEdgeColor));
+                  QString::number(options.RightEdge) + QStringLiteral(", ") + ColorToText(options.RightEdgeColor));
   ini.WriteString(kEditor, QStringLiteral("Caret"),
                   QStringLiteral("%1, %2").arg(options.InsertCaret).arg(options.OverwriteCaret));
   ini.WriteInteger(kEditor, QStringLiteral("Beeps"), options.BeepKind);
