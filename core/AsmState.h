@@ -56,17 +56,47 @@ struct TSymbolSlot {
   std::uint32_t Record = 0;
 };
 
+/// Frees the symbol table's memory (aligned to a large page when it was that big).
+struct TBigFree {
+  bool Aligned = false;
+  void operator()(std::byte* at) const;
+};
+
+/// Memory of the symbol table.
+using TBigBytes = std::unique_ptr<std::byte[], TBigFree>;
+
+/// A name of a coming line whose index slot has been asked for.
+struct TAheadName {
+  std::uint32_t Tag = 0;
+  std::uint32_t Home = 0;
+};
+
+/// Looking ahead in the source for the names of coming lines.
+struct TLookAhead {
+  std::uint64_t Offset = 0;  ///< file offset of the next line to scan
+  int Depth = -1;            ///< include level of the file scanned
+  int Lines = 0;             ///< lines scanned beyond the current one
+  TAheadName Names[3][4];    ///< names asked for, a row per line scanned
+  int Count[3] = {};         ///< names in each row
+  int Row = 0;               ///< the row of the line scanned last
+};
+
 /// The symbol table: a newest-first list (the order of the symbol list) with a compact hash index.
 struct TSymbolTable {
-  TSymbol* Head = nullptr;                           ///< newest symbol
-  std::vector<std::unique_ptr<std::byte[]>> Blocks;  ///< records, each followed by its name; they never move
-  std::size_t BlockRoom = 0;                         ///< bytes left in the newest block
-  std::size_t Count = 0;                             ///< symbols entered
-  std::vector<std::unique_ptr<char[]>> LongNames;    ///< names too long to follow their record
-  std::vector<TSymbolSlot> Slots;                    ///< open addressing, power-of-two size, at most half full
-  std::size_t MissSlot = SIZE_MAX;                   ///< where the last name not found belongs (for its insertion)
-  std::uint64_t MissHash = 0;                        ///< and that name's hash
-  TSymbol* LastFound = nullptr;                      ///< the record found last (a BIT operand is often read twice)
+  TSymbol* Head = nullptr;                         ///< newest symbol
+  std::vector<TBigBytes> Chunks;                   ///< memory of the blocks: one block, later eight
+  std::vector<std::byte*> Blocks;                  ///< records, each followed by its name; they never move
+  std::size_t BlockRoom = 0;                       ///< bytes left in the newest block
+  std::vector<std::size_t> BlockFill;              ///< bytes used in each block but the newest
+  std::size_t Count = 0;                           ///< symbols entered
+  std::vector<std::unique_ptr<char[]>> LongNames;  ///< names too long to follow their record
+  TBigBytes SlotMemory;                            ///< the index: open addressing, at most half full
+  TSymbolSlot* Slots = nullptr;                    ///< the index's slots
+  std::size_t SlotCount = 0;                       ///< their number, a power of two
+  std::size_t MissSlot = SIZE_MAX;                 ///< where the last name not found belongs (for its insertion)
+  std::uint64_t MissHash = 0;                      ///< and that name's hash
+  TSymbol* LastFound = nullptr;                    ///< the record found last (a BIT operand is often read twice)
+  std::size_t NextDefined = 0;                     ///< pass 2: place of the record after the last one defined
 };
 
 /// The pending Intel HEX data record.
@@ -109,6 +139,10 @@ struct TAsmState {
   TRunSummary Summary;  ///< what the HEX file received (pass 2)
 
   TSymbolTable Symbols;
+  TLookAhead Ahead;
+  /// Index size from which the core looks ahead; a smaller index stays in the caches, and looking
+  /// ahead would cost more than it saves.
+  std::size_t LookAheadFromSlots = std::size_t{1} << 20;
   TSymbol* CurSymbol = nullptr;
   int MaxNameLen = 0;
 

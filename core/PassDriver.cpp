@@ -2,6 +2,7 @@
 #include "AsmError.h"
 #include "HexOut.h"
 #include "Listing.h"
+#include "LookAhead.h"
 #include "Messages.h"
 #include "MnemoTable.h"
 #include "RunSummary.h"
@@ -16,6 +17,7 @@ enum class Pass { One, Two };
 constexpr std::uint32_t kHighestWordAddress = 0x7FFF;  // 16-bit HEX byte addresses end here
 
 void StartPass(TAsmState& s) {
+  s.Ahead = TLookAhead{};
   s.Core = CORE14;
   s.Segment = SegCode;
   s.LineNo = 1;
@@ -63,7 +65,7 @@ void CheckLabelPass1(TAsmState& s) {
 
 void CheckLabelPass2(TAsmState& s) {
   s.ListMode = ListAddress;
-  if (!FindSymbol(s, s.NewSymbol.Name)) return;
+  if (!FindDefinedSymbol(s, s.NewSymbol.Name)) return;
   s.LabelSymbol = s.CurSymbol;
   const TSymbol& sym = *s.CurSymbol;
   const auto value = static_cast<std::uint32_t>(sym.IntValue);
@@ -151,6 +153,7 @@ bool RunLines(TAsmState& s, Pass pass) {
   if (Failed(s)) return false;
   while (s.Running) {
     if (!NextLine(s)) return !Failed(s);
+    LookAhead(s, pass == Pass::Two);
     if (!ProcessLine(s, pass)) return false;
   }
   return true;

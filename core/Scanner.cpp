@@ -10,21 +10,6 @@
 namespace zoviv {
 namespace {
 
-constexpr std::uint8_t kStart = 1, kCont = 2;
-
-constexpr std::array<std::uint8_t, 256> MakeClasses() {
-  std::array<std::uint8_t, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = kStart | kCont;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = kStart | kCont;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = kStart | kCont;
-  for (int c : {int{'_'}, 0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC}) t[c] = kStart | kCont;
-  t['.'] = kCont;
-  t[0xDF] = kCont;
-  return t;
-}
-constexpr auto kClasses = MakeClasses();
-
-inline std::uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
 inline char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 inline bool AtEnd(const TAsmState& s) { return s.Pos > static_cast<int>(s.Line.size()); }
 
@@ -87,9 +72,6 @@ bool ConvertFloat(std::string_view text, double& out) {
 }
 
 }  // namespace
-
-bool IsTokenStart(char c) { return ClassOf(c) & kStart; }
-bool IsTokenContinue(char c) { return ClassOf(c) & kCont; }
 
 void SkipBlanks(TAsmState& s) {
   const int n = static_cast<int>(s.Line.size());

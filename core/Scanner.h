@@ -1,6 +1,8 @@
 // Source scanner: blanks, tokens, number and character literals, raw operand text.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,11 +13,27 @@ namespace zoviv {
 /// True for the characters below 21h.
 inline bool IsBlank(char c) { return static_cast<unsigned char>(c) < 0x21; }
 
+namespace detail {
+inline constexpr std::uint8_t kStart = 1, kCont = 2;
+
+constexpr std::array<std::uint8_t, 256> MakeTokenClasses() {
+  std::array<std::uint8_t, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = kStart | kCont;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = kStart | kCont;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = kStart | kCont;
+  for (int c : {int{'_'}, 0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC}) t[c] = kStart | kCont;
+  t['.'] = kCont;
+  t[0xDF] = kCont;
+  return t;
+}
+inline constexpr auto kTokenClasses = MakeTokenClasses();
+}  // namespace detail
+
 /// True for characters that may begin a token: digits, letters, underscore, Ä Ö Ü ä ö ü.
-bool IsTokenStart(char c);
+inline bool IsTokenStart(char c) { return detail::kTokenClasses[static_cast<unsigned char>(c)] & detail::kStart; }
 
 /// True for characters that may continue a token: start characters, point and ß.
-bool IsTokenContinue(char c);
+inline bool IsTokenContinue(char c) { return detail::kTokenClasses[static_cast<unsigned char>(c)] & detail::kCont; }
 
 /// Advances Pos over blanks.
 void SkipBlanks(TAsmState& s);

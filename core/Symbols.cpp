@@ -15,6 +15,10 @@ constexpr std::size_t kFirstSlots = 1024;
 constexpr std::size_t kBlockShift = 15;  // 8-byte units per block, as a power of two
 constexpr std::size_t kBlockBytes = std::size_t{8} << kBlockShift;
 constexpr std::size_t kLongName = 1024;  // longer names are kept apart from their record
+// From this size on, memory of the table is aligned to a large page and the host hears of it: at a
+// million symbols, translating the addresses of random reads costs as much as the reads.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kBlocksPerChunk = kLargePage / kBlockBytes;
 static_assert(alignof(TSymbol) <= 8 && sizeof(TSymbol) % 8 == 0);
 
 std::uint64_t HashName(std::string_view name) {
@@ -30,16 +34,34 @@ std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 // name again (at a million symbols those reads are cache misses).
 std::size_t HomeOf(std::uint32_t tag, std::size_t mask) { return (tag >> 1) & mask; }
 
-TSymbol& RecordOf(const TSymbolTable& t, const TSymbolSlot& slot) {
-  const std::size_t unit = slot.Record - 1;
-  std::byte* const at = t.Blocks[unit >> kBlockShift].get() + 8 * (unit & ((std::size_t{1} << kBlockShift) - 1));
+constexpr std::size_t kUnitMask = (std::size_t{1} << kBlockShift) - 1;
+
+TSymbol& RecordAt(const TSymbolTable& t, std::size_t unit) {
+  std::byte* const at = t.Blocks[unit >> kBlockShift] + 8 * (unit & kUnitMask);
   return *std::launder(reinterpret_cast<TSymbol*>(at));
+}
+
+TSymbol& RecordOf(const TSymbolTable& t, const TSymbolSlot& slot) { return RecordAt(t, slot.Record - 1); }
+
+// Bytes a record takes with its name.
+std::size_t RecordBytes(std::string_view name) {
+  const std::size_t inline_name = name.size() <= kLongName ? name.size() : 0;
+  return (sizeof(TSymbol) + inline_name + 7) & ~std::size_t{7};
+}
+
+// The place of the record entered after the one at `unit`, or SIZE_MAX after the newest.
+std::size_t UnitAfter(const TSymbolTable& t, std::size_t unit, std::string_view name) {
+  const std::size_t block = unit >> kBlockShift;
+  const std::size_t next = unit + RecordBytes(name) / 8;
+  const std::size_t fill = block < t.BlockFill.size() ? t.BlockFill[block] : kBlockBytes - t.BlockRoom;
+  if (8 * (next & kUnitMask) < fill && (next >> kBlockShift) == block) return next;
+  return block + 1 < t.Blocks.size() ? (block + 1) << kBlockShift : SIZE_MAX;
 }
 
 // The slot that holds `name`, or the free slot where it belongs. The tag spares the name's
 // comparison for all but the matching record.
 std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t hash) {
-  const std::size_t mask = t.Slots.size() - 1;
+  const std::size_t mask = t.SlotCount - 1;
   const std::uint32_t tag = TagOf(hash);
   for (std::size_t i = HomeOf(tag, mask);; i = (i + 1) & mask) {
     const TSymbolSlot& slot = t.Slots[i];
@@ -48,29 +70,61 @@ std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t 
   }
 }
 
-void Grow(TSymbolTable& t) {
-  std::vector<TSymbolSlot> bigger(t.Slots.empty() ? kFirstSlots : t.Slots.size() * 2);
-  t.Slots.swap(bigger);
-  const std::size_t mask = t.Slots.size() - 1;
-  for (const TSymbolSlot& slot : bigger) {
+// Uninitialised memory for the table.
+TBigBytes NewBig(TAsmState& s, std::size_t bytes) {
+  if (bytes < kLargePage) return TBigBytes(new std::byte[bytes], TBigFree{false});
+  TBigBytes big(new (std::align_val_t{kLargePage}) std::byte[bytes], TBigFree{true});
+  s.Host->AdviseRandomAccess(big.get(), bytes);
+  return big;
+}
+
+void Grow(TAsmState& s) {
+  TSymbolTable& t = s.Symbols;
+  const std::size_t count = t.SlotCount == 0 ? kFirstSlots : t.SlotCount * 2;
+  TBigBytes memory = NewBig(s, count * sizeof(TSymbolSlot));
+  auto* const slots = reinterpret_cast<TSymbolSlot*>(memory.get());
+  std::uninitialized_value_construct_n(slots, count);
+  const std::size_t mask = count - 1;
+  for (std::size_t n = 0; n < t.SlotCount; ++n) {
+    const TSymbolSlot& slot = t.Slots[n];
     if (slot.Record == 0) continue;
     std::size_t i = HomeOf(slot.Tag, mask);
-    while (t.Slots[i].Record != 0) i = (i + 1) & mask;  // the names differ: the first free slot is theirs
-    t.Slots[i] = slot;
+    while (slots[i].Record != 0) i = (i + 1) & mask;  // the names differ: the first free slot is theirs
+    slots[i] = slot;
   }
+  t.SlotMemory = std::move(memory);
+  t.Slots = slots;
+  t.SlotCount = count;
   t.MissSlot = SIZE_MAX;
 }
 
+// A new block: the first ones on their own, then eight from one large page.
+std::byte* NewBlock(TAsmState& s) {
+  TSymbolTable& t = s.Symbols;
+  const std::size_t n = t.Blocks.size();
+  if (n < kBlocksPerChunk) {
+    t.Chunks.push_back(NewBig(s, kBlockBytes));
+    return t.Chunks.back().get();
+  }
+  if (n % kBlocksPerChunk == 0) {
+    t.Chunks.push_back(NewBig(s, kLargePage));
+    return t.Chunks.back().get();
+  }
+  return t.Chunks.back().get() + (n % kBlocksPerChunk) * kBlockBytes;
+}
+
 // Room for a record and its name in the newest block; returns the record's place + 1.
-std::uint32_t NewRecord(TSymbolTable& t, std::string_view name, std::byte*& at) {
-  const std::size_t inline_name = name.size() <= kLongName ? name.size() : 0;
-  const std::size_t bytes = (sizeof(TSymbol) + inline_name + 7) & ~std::size_t{7};
+std::uint32_t NewRecord(TAsmState& s, std::string_view name, std::byte*& at) {
+  TSymbolTable& t = s.Symbols;
+  const std::size_t bytes = RecordBytes(name);
   if (bytes > t.BlockRoom) {
-    t.Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
+    if (!t.Blocks.empty()) t.BlockFill.push_back(kBlockBytes - t.BlockRoom);
+    std::byte* const block = NewBlock(s);
+    t.Blocks.push_back(block);
     t.BlockRoom = kBlockBytes;
   }
   const std::size_t offset = kBlockBytes - t.BlockRoom;
-  at = t.Blocks.back().get() + offset;
+  at = t.Blocks.back() + offset;
   t.BlockRoom -= bytes;
   return static_cast<std::uint32_t>(((t.Blocks.size() - 1) << kBlockShift) + offset / 8 + 1);
 }
@@ -88,38 +142,92 @@ std::string_view KeepName(TSymbolTable& t, std::string_view name, std::byte* rec
   return {to, name.size()};
 }
 
+// The index slot that holds `name`, or null (then remembering where the name belongs, so that
+// inserting it next costs no second probe).
+const TSymbolSlot* IndexedSlot(TSymbolTable& t, std::string_view name) {
+  if (t.SlotCount == 0) return nullptr;
+  const std::uint64_t hash = HashName(name);
+  const std::size_t i = SlotFor(t, name, hash);
+  if (t.Slots[i].Record != 0) return &t.Slots[i];
+  t.MissSlot = i;
+  t.MissHash = hash;
+  return nullptr;
+}
+
+bool Found(TAsmState& s, TSymbol& sym) {
+  s.CurSymbol = &sym;
+  s.Symbols.LastFound = &sym;
+  return true;
+}
+
+void Prefetch(const void* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
+}
+
 }  // namespace
 
 bool FindSymbol(TAsmState& s, std::string_view name) {
   TSymbolTable& t = s.Symbols;
-  if (t.LastFound && t.LastFound->Name == name) {
-    s.CurSymbol = t.LastFound;
-    return true;
-  }
-  if (!t.Slots.empty()) {
-    const std::uint64_t hash = HashName(name);
-    const std::size_t i = SlotFor(t, name, hash);
-    if (t.Slots[i].Record != 0) {
-      s.CurSymbol = &RecordOf(t, t.Slots[i]);
-      t.LastFound = s.CurSymbol;
-      return true;
-    }
-    // Pass 1 inserts a new label right after looking for it: its place is known now.
-    t.MissSlot = i;
-    t.MissHash = hash;
-  }
+  if (t.LastFound && t.LastFound->Name == name) return Found(s, *t.LastFound);
+  if (const TSymbolSlot* slot = IndexedSlot(t, name)) return Found(s, RecordOf(t, *slot));
   SetError(s, msg::MarkeNichtGefunden);
   return false;
+}
+
+// Pass 2 meets the definitions in the order pass 1 entered them, and the records lie in that
+// order: trying the record after the last one spares a probe of the index (a cache miss in
+// large programs).
+bool FindDefinedSymbol(TAsmState& s, std::string_view name) {
+  TSymbolTable& t = s.Symbols;
+  std::size_t unit = t.NextDefined;
+  if (t.Blocks.empty() || unit == SIZE_MAX || RecordAt(t, unit).Name != name) {
+    const TSymbolSlot* slot = IndexedSlot(t, name);
+    if (!slot) {
+      SetError(s, msg::MarkeNichtGefunden);
+      return false;
+    }
+    unit = slot->Record - 1;
+  }
+  TSymbol& sym = RecordAt(t, unit);
+  t.NextDefined = UnitAfter(t, unit, sym.Name);
+  return Found(s, sym);
+}
+
+TAheadName PrefetchSlot(const TSymbolTable& t, std::string_view name) {
+  if (t.SlotCount == 0) return {};
+  const std::uint32_t tag = TagOf(HashName(name));
+  const auto home = static_cast<std::uint32_t>(HomeOf(tag, t.SlotCount - 1));
+  Prefetch(&t.Slots[home]);
+  return {tag, home};
+}
+
+void PrefetchRecord(const TSymbolTable& t, const TAheadName& ahead) {
+  if (ahead.Tag == 0 || ahead.Home >= t.SlotCount) return;  // the index has grown since
+  const std::size_t mask = t.SlotCount - 1;
+  // Most names sit in their home slot; a few steps of the probe cover the rest.
+  for (std::size_t i = ahead.Home, step = 0; step < 4; i = (i + 1) & mask, ++step) {
+    const TSymbolSlot slot = t.Slots[i];
+    if (slot.Record == 0) return;
+    if (slot.Tag != ahead.Tag) continue;
+    const TSymbol& sym = RecordOf(t, slot);
+    Prefetch(&sym);
+    Prefetch(reinterpret_cast<const char*>(&sym) + sizeof(TSymbol) + 63);  // a long name's part
+    return;
+  }
 }
 
 bool InsertSymbol(TAsmState& s) {
   TSymbolTable& t = s.Symbols;
   const std::string_view name = s.NewSymbol.Name;
   try {
-    if (2 * (t.Count + 1) > t.Slots.size()) Grow(t);
+    if (2 * (t.Count + 1) > t.SlotCount) Grow(s);
     const TNewSymbol& n = s.NewSymbol;
     std::byte* at;
-    const std::uint32_t record = NewRecord(t, name, at);
+    const std::uint32_t record = NewRecord(s, name, at);
     TSymbol& sym =
         *new (at) TSymbol{t.Head, KeepName(t, name, at), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue};
     ++t.Count;
@@ -145,6 +253,13 @@ bool InsertSymbol(TAsmState& s) {
   const int len = static_cast<int>(name.size());
   if (len > s.MaxNameLen) s.MaxNameLen = len;
   return true;
+}
+
+void TBigFree::operator()(std::byte* at) const {
+  if (Aligned)
+    ::operator delete[](at, std::align_val_t{kLargePage});
+  else
+    delete[] at;
 }
 
 void DiscardSymbols(TAsmState& s) {

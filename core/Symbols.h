@@ -11,8 +11,18 @@ namespace zoviv {
 /// remembers where it belongs, so that inserting it next costs no second probe).
 bool FindSymbol(TAsmState& s, std::string_view name);
 
+/// Finds the name this line defines, again (pass 2); like FindSymbol.
+bool FindDefinedSymbol(TAsmState& s, std::string_view name);
+
 /// Enters NewSymbol as the newest record and makes it CurSymbol.
 bool InsertSymbol(TAsmState& s);
+
+/// Asks memory for the index slot of `name`, which a coming line looks up; the result tells
+/// PrefetchRecord where to look.
+TAheadName PrefetchSlot(const TSymbolTable& t, std::string_view name);
+
+/// Asks memory for the record of a name PrefetchSlot was asked for some time ago.
+void PrefetchRecord(const TSymbolTable& t, const TAheadName& ahead);
 
 /// Releases every symbol (start of pass 1).
 void DiscardSymbols(TAsmState& s);

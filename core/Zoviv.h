@@ -23,6 +23,12 @@ enum class TRounding : std::uint8_t { HalfEven, HalfAwayFromZero };
 
 struct TAsmState;  // the run's state; hosts reach its reading position through AsmState.h
 
+/// Source bytes already at hand after the line last read, and their offset in the file.
+struct TTextAhead {
+  std::string_view Text;
+  std::uint64_t Offset = 0;
+};
+
 /// The file operations a program installs before a run.
 class TAsmHost {
  public:
@@ -30,6 +36,9 @@ class TAsmHost {
   // Sources
   /// Puts the next line of the file at s.IncludeDepth into s.Line (already empty); false at its end.
   virtual bool ReadLine(TAsmState& s) = 0;
+  /// The bytes after the line last read from the file at s.IncludeDepth, as far as they are at hand
+  /// without reading (raw, before decoding). The core only looks ahead in them; empty by default.
+  virtual TTextAhead TextAhead(const TAsmState& /*s*/) const { return {}; }
   /// Positions the main source at its first line and sets s.IncludeDepth to 0.
   virtual void RestartSource(TAsmState& s) = 0;
   /// Opens `name` (as written; see UnquotedName) as the next nested source and remembers
@@ -45,6 +54,10 @@ class TAsmHost {
   /// Pass 2, after a correct line: its place (s.LineNo and s.IncludeDepth may already name the file
   /// an INCLUDE opened) and, in s, the data its listing line shows. For programs that show them.
   virtual void LineDone(const TAsmState& /*s*/, int /*lineNo*/, int /*includeDepth*/) {}
+  // Memory
+  /// `bytes` at `at`, aligned to 2 MiB, hold a table the core reads at random; a host may ask the
+  /// system for large pages there. The default does nothing.
+  virtual void AdviseRandomAccess(void* /*at*/, std::size_t /*bytes*/) {}
 };
 
 /// An INCLUDE name without the quotes that let it hold blanks.

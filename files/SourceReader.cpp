@@ -119,6 +119,7 @@ int TSourceReader::Open(const std::string& path) {
 
 int TSourceReader::Rewind() {
   pos_ = end_ = 0;
+  bufStart_ = nextRead_ = 0;
   atStart_ = true;
   pendingCr_ = false;
   error_ = 0;
@@ -136,6 +137,8 @@ bool TSourceReader::Fill() {
   if (got < 0) error_ = errno;
   if (got <= 0) return false;
   end_ = static_cast<std::size_t>(got);
+  bufStart_ = nextRead_;
+  nextRead_ += end_;
   if (atStart_ && encoding_ == TSourceEncoding::Utf8 && end_ >= 3 && std::memcmp(buf_.data(), "\xEF\xBB\xBF", 3) == 0)
     pos_ = 3;
   atStart_ = false;

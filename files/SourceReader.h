@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zoviv::files {
@@ -49,6 +51,10 @@ class TSourceReader {
   /// A character Windows-1252 cannot hold becomes "?" in a comment; elsewhere the result is
   /// BadChar and `line` holds the part before it.
   TLineResult ReadLine(std::string& line);
+  /// The bytes read from the file but not yet delivered as lines (raw, before any decoding), and
+  /// the file offset of the first.
+  std::string_view Buffered() const { return {buf_.data() + pos_, end_ - pos_}; }
+  std::uint64_t BufferedOffset() const { return bufStart_ + pos_; }
   /// The errno value behind the last IoError.
   int Error() const { return error_; }
   /// The identity of the open file.
@@ -67,9 +73,11 @@ class TSourceReader {
   std::vector<char> buf_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  bool atStart_ = true;     // the next Fill reads the first bytes (BOM check)
-  bool pendingCr_ = false;  // a CR ended the last chunk: an LF opening the next one belongs to it
-  std::string carry_;       // a line that spans chunks
+  std::uint64_t bufStart_ = 0;  // file offset of buf_[0]
+  std::uint64_t nextRead_ = 0;  // file offset the next read starts at
+  bool atStart_ = true;         // the next Fill reads the first bytes (BOM check)
+  bool pendingCr_ = false;      // a CR ended the last chunk: an LF opening the next one belongs to it
+  std::string carry_;           // a line that spans chunks
 };
 
 }  // namespace zoviv::files

@@ -22,6 +22,12 @@ bool MemoryHost::ReadLine(TAsmState& s) {
   return true;
 }
 
+TTextAhead MemoryHost::TextAhead(const TAsmState& s) const {
+  const Entry& e = stack_[s.IncludeDepth];
+  if (!e.text) return {};
+  return {std::string_view(*e.text).substr(e.offset), e.offset};
+}
+
 void MemoryHost::RestartSource(TAsmState& s) {
   for (Entry& e : stack_) e = Entry{};
   stack_[0].name = main_;

@@ -23,6 +23,7 @@ class MemoryHost : public TAsmHost {
   void ServeEveryIncludeWith(std::string text) { anyInclude_ = std::move(text); }
 
   bool ReadLine(TAsmState& s) override;
+  TTextAhead TextAhead(const TAsmState& s) const override;
   void RestartSource(TAsmState& s) override;
   bool OpenInclude(TAsmState& s, std::string_view name, int lineNo) override;
   int CloseInclude(TAsmState& s) override;

@@ -69,6 +69,25 @@ TEST(SourceReader, LinesAcrossChunkBoundariesStayWhole) {
   EXPECT_EQ(LinesOf(x + "\r"), (Lines{x, "<end>"}));
 }
 
+TEST(SourceReader, BufferedBytesAreTheFileAfterTheLineRead) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 3 * kChunk; ++i) bytes += "\tmovlw " + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+  test::TTempDir dir;
+  dir.Write("f", bytes);
+  TSourceReader reader;
+  ASSERT_EQ(reader.Open(dir.Path("f")), 0);
+  std::size_t lineEnd = 0;  // where the next line starts in `bytes`
+  for (int i = 0; i < 2; ++i) {
+    for (std::string line; reader.ReadLine(line) == TLineResult::Line; line.clear()) {
+      lineEnd = bytes.find('\n', lineEnd) + 1;
+      ASSERT_EQ(reader.BufferedOffset(), lineEnd);
+      ASSERT_EQ(reader.Buffered(), std::string_view(bytes).substr(lineEnd, reader.Buffered().size()));
+    }
+    ASSERT_EQ(reader.Rewind(), 0);  // and again from the start
+    lineEnd = 0;
+  }
+}
+
 TEST(SourceReader, Utf8IsDecodedAndAnythingElseTakenAsWindows1252) {
   const std::string pad(kChunk + 3, 'p');  // "ä" then straddles the end of the first scanned chunk
   const std::pair<std::string, Lines> cases[] = {
