@@ -39,12 +39,16 @@ std::string_view LabelOf(std::string_view line, std::size_t& statement) {
 // first operand when it is a name (the one most statements have). Other names of a line are not
 // looked ahead for: scanning whole lines would cost more than their lookups do.
 void AskForNames(TAsmState& s, std::string_view line, bool operands) {
-  std::size_t i;
-  const std::string_view label = LabelOf(line, i);
   if (!operands) {
+    // Labels stand in the first column nearly always; an indented one is only not asked for.
+    std::size_t i;
+    if (line.empty() || !IsTokenStart(line[0])) return;
+    const std::string_view label = LabelOf(line, i);
     if (!label.empty()) PrefetchSlot(s.Symbols, label);
     return;
   }
+  std::size_t i;
+  LabelOf(line, i);
   const std::size_t operand = SkipBlanks(line, TokenEnd(line, i));
   const std::size_t end = TokenEnd(line, operand);
   TLookAhead& a = s.Ahead;
