@@ -34,8 +34,11 @@ bool TOutFile::Start(const std::string& name) {
 
 bool TOutFile::Create(const std::string& name) {
   Start(name);
-  fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) error_ = errno;
+  struct stat st;
+  inPlace_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+  written_ = 0;
   return fd_ >= 0;
 }
 
@@ -75,9 +78,10 @@ void TOutFile::Flush() {
   std::size_t done = 0;
   while (done < buf_.size() && error_ == 0) {
     const ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
-    if (n > 0)
+    if (n > 0) {
       done += static_cast<std::size_t>(n);
-    else if (n == 0)
+      written_ += static_cast<std::uint64_t>(n);
+    } else if (n == 0)
       error_ = EIO;  // a regular file that accepts nothing would otherwise spin here
     else if (errno != EINTR)
       error_ = errno;
@@ -88,6 +92,8 @@ void TOutFile::Flush() {
 bool TOutFile::Close() {
   if (fd_ < 0) return error_ == 0;
   if (error_ == 0) Flush();
+  if (inPlace_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0 && error_ == 0) error_ = errno;
+  inPlace_ = false;
   if (::close(fd_) != 0 && error_ == 0) error_ = errno;
   fd_ = -1;
   return error_ == 0;

@@ -1,6 +1,7 @@
 // A buffered output file that remembers its first failure instead of throwing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ class TOutFile {
   TOutFile& operator=(const TOutFile&) = delete;
   ~TOutFile() { Discard(); }
 
-  /// Creates or truncates `name`; false on failure (see Error).
+  /// Creates `name`, or writes an existing regular file over and cuts it to the new length at Close
+  /// (assembling again then reuses the file's pages instead of freeing and allocating them all);
+  /// false on failure (see Error).
   bool Create(const std::string& name);
   /// Like Create, but writes into a new file beside `name` that takes its place only at Commit,
   /// so `name` stays as it was until then (devices are written in place).
@@ -39,6 +42,8 @@ class TOutFile {
   void Flush();
 
   int fd_ = -1;
+  bool inPlace_ = false;  // an existing regular file overwritten, cut to its new length at Close
+  std::uint64_t written_ = 0;
   int error_ = 0;
   std::string name_;
   std::string target_;  // the file a replacing output takes the place of (links resolved)
