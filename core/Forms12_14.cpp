@@ -68,7 +68,7 @@ void EncodeFileBit(TAsmState& s, std::int32_t address, std::int32_t bit) {
 
 // True when Token names a BIT symbol (left in CurSymbol); a miss leaves no error behind.
 bool TokenIsBitSymbol(TAsmState& s) {
-  if (!s.Token.empty() && FindSymbol(s, s.Token) && s.CurSymbol->Kind == KindBit) return true;
+  if (!s.Token.empty() && LookUpSymbol(s, s.Token) && s.CurSymbol->Kind == KindBit) return true;
   s.ErrorText.clear();
   return false;
 }

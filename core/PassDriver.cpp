@@ -57,7 +57,7 @@ void ExtendTableMnemonic(TAsmState& s) {
 }
 
 void CheckLabelPass1(TAsmState& s) {
-  if (FindSymbol(s, s.NewSymbol.Name))
+  if (LookUpSymbol(s, s.NewSymbol.Name))
     SetError(s, msg::MarkeZweimal);
   else
     s.ErrorText.clear();

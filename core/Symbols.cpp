@@ -170,10 +170,15 @@ void Prefetch(const void* at) {
 
 }  // namespace
 
-bool FindSymbol(TAsmState& s, std::string_view name) {
+bool LookUpSymbol(TAsmState& s, std::string_view name) {
   TSymbolTable& t = s.Symbols;
   if (t.LastFound && t.LastFound->Name == name) return Found(s, *t.LastFound);
   if (const TSymbolSlot* slot = IndexedSlot(t, name)) return Found(s, RecordOf(t, *slot));
+  return false;
+}
+
+bool FindSymbol(TAsmState& s, std::string_view name) {
+  if (LookUpSymbol(s, name)) return true;
   SetError(s, msg::MarkeNichtGefunden);
   return false;
 }

@@ -11,6 +11,10 @@ namespace zoviv {
 /// remembers where it belongs, so that inserting it next costs no second probe).
 bool FindSymbol(TAsmState& s, std::string_view name);
 
+/// Finds `name` exactly and sets CurSymbol; a miss leaves ErrorText alone (remembering where the
+/// name belongs, like FindSymbol).
+bool LookUpSymbol(TAsmState& s, std::string_view name);
+
 /// Finds the name this line defines, again (pass 2); like FindSymbol.
 bool FindDefinedSymbol(TAsmState& s, std::string_view name);
 
