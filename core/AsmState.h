@@ -56,15 +56,6 @@ struct TSymbolSlot {
   std::uint32_t Record = 0;
 };
 
-/// Frees the symbol table's memory (aligned to a large page when it was that big).
-struct TBigFree {
-  bool Aligned = false;
-  void operator()(std::byte* at) const;
-};
-
-/// Memory of the symbol table.
-using TBigBytes = std::unique_ptr<std::byte[], TBigFree>;
-
 /// A name of a coming line whose index slot has been asked for.
 struct TAheadName {
   std::uint32_t Tag = 0;
@@ -83,20 +74,18 @@ struct TLookAhead {
 
 /// The symbol table: a newest-first list (the order of the symbol list) with a compact hash index.
 struct TSymbolTable {
-  TSymbol* Head = nullptr;                         ///< newest symbol
-  std::vector<TBigBytes> Chunks;                   ///< memory of the blocks: one block, later eight
-  std::vector<std::byte*> Blocks;                  ///< records, each followed by its name; they never move
-  std::size_t BlockRoom = 0;                       ///< bytes left in the newest block
-  std::vector<std::size_t> BlockFill;              ///< bytes used in each block but the newest
-  std::size_t Count = 0;                           ///< symbols entered
-  std::vector<std::unique_ptr<char[]>> LongNames;  ///< names too long to follow their record
-  TBigBytes SlotMemory;                            ///< the index: open addressing, at most half full
-  TSymbolSlot* Slots = nullptr;                    ///< the index's slots
-  std::size_t SlotCount = 0;                       ///< their number, a power of two
-  std::size_t MissSlot = SIZE_MAX;                 ///< where the last name not found belongs (for its insertion)
-  std::uint64_t MissHash = 0;                      ///< and that name's hash
-  TSymbol* LastFound = nullptr;                    ///< the record found last (a BIT operand is often read twice)
-  std::size_t NextDefined = 0;                     ///< pass 2: place of the record after the last one defined
+  TSymbol* Head = nullptr;                           ///< newest symbol
+  std::vector<std::unique_ptr<std::byte[]>> Blocks;  ///< records, each followed by its name; they never move
+  std::size_t BlockRoom = 0;                         ///< bytes left in the newest block
+  std::vector<std::size_t> BlockFill;                ///< bytes used in each block but the newest
+  std::size_t Count = 0;                             ///< symbols entered
+  std::vector<std::unique_ptr<char[]>> LongNames;    ///< names too long to follow their record
+  std::unique_ptr<TSymbolSlot[]> Slots;              ///< the index: open addressing, at most half full
+  std::size_t SlotCount = 0;                         ///< its slots, a power of two
+  std::size_t MissSlot = SIZE_MAX;                   ///< where the last name not found belongs (for its insertion)
+  std::uint64_t MissHash = 0;                        ///< and that name's hash
+  TSymbol* LastFound = nullptr;                      ///< the record found last (a BIT operand is often read twice)
+  std::size_t NextDefined = 0;                       ///< pass 2: place of the record after the last one defined
 };
 
 /// The pending Intel HEX data record.

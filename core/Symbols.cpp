@@ -15,10 +15,6 @@ constexpr std::size_t kFirstSlots = 1024;
 constexpr std::size_t kBlockShift = 15;  // 8-byte units per block, as a power of two
 constexpr std::size_t kBlockBytes = std::size_t{8} << kBlockShift;
 constexpr std::size_t kLongName = 1024;  // longer names are kept apart from their record
-// From this size on, memory of the table is aligned to a large page and the host hears of it: at a
-// million symbols, translating the addresses of random reads costs as much as the reads.
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-constexpr std::size_t kBlocksPerChunk = kLargePage / kBlockBytes;
 static_assert(alignof(TSymbol) <= 8 && sizeof(TSymbol) % 8 == 0);
 
 std::uint64_t HashName(std::string_view name) {
@@ -37,7 +33,7 @@ std::size_t HomeOf(std::uint32_t tag, std::size_t mask) { return (tag >> 1) & ma
 constexpr std::size_t kUnitMask = (std::size_t{1} << kBlockShift) - 1;
 
 TSymbol& RecordAt(const TSymbolTable& t, std::size_t unit) {
-  std::byte* const at = t.Blocks[unit >> kBlockShift] + 8 * (unit & kUnitMask);
+  std::byte* const at = t.Blocks[unit >> kBlockShift].get() + 8 * (unit & kUnitMask);
   return *std::launder(reinterpret_cast<TSymbol*>(at));
 }
 
@@ -70,20 +66,9 @@ std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t 
   }
 }
 
-// Uninitialised memory for the table.
-TBigBytes NewBig(TAsmState& s, std::size_t bytes) {
-  if (bytes < kLargePage) return TBigBytes(new std::byte[bytes], TBigFree{false});
-  TBigBytes big(new (std::align_val_t{kLargePage}) std::byte[bytes], TBigFree{true});
-  s.Host->AdviseRandomAccess(big.get(), bytes);
-  return big;
-}
-
-void Grow(TAsmState& s) {
-  TSymbolTable& t = s.Symbols;
+void Grow(TSymbolTable& t) {
   const std::size_t count = t.SlotCount == 0 ? kFirstSlots : t.SlotCount * 2;
-  TBigBytes memory = NewBig(s, count * sizeof(TSymbolSlot));
-  auto* const slots = reinterpret_cast<TSymbolSlot*>(memory.get());
-  std::uninitialized_value_construct_n(slots, count);
+  auto slots = std::make_unique<TSymbolSlot[]>(count);
   const std::size_t mask = count - 1;
   for (std::size_t n = 0; n < t.SlotCount; ++n) {
     const TSymbolSlot& slot = t.Slots[n];
@@ -92,39 +77,21 @@ void Grow(TAsmState& s) {
     while (slots[i].Record != 0) i = (i + 1) & mask;  // the names differ: the first free slot is theirs
     slots[i] = slot;
   }
-  t.SlotMemory = std::move(memory);
-  t.Slots = slots;
+  t.Slots = std::move(slots);
   t.SlotCount = count;
   t.MissSlot = SIZE_MAX;
 }
 
-// A new block: the first ones on their own, then eight from one large page.
-std::byte* NewBlock(TAsmState& s) {
-  TSymbolTable& t = s.Symbols;
-  const std::size_t n = t.Blocks.size();
-  if (n < kBlocksPerChunk) {
-    t.Chunks.push_back(NewBig(s, kBlockBytes));
-    return t.Chunks.back().get();
-  }
-  if (n % kBlocksPerChunk == 0) {
-    t.Chunks.push_back(NewBig(s, kLargePage));
-    return t.Chunks.back().get();
-  }
-  return t.Chunks.back().get() + (n % kBlocksPerChunk) * kBlockBytes;
-}
-
 // Room for a record and its name in the newest block; returns the record's place + 1.
-std::uint32_t NewRecord(TAsmState& s, std::string_view name, std::byte*& at) {
-  TSymbolTable& t = s.Symbols;
+std::uint32_t NewRecord(TSymbolTable& t, std::string_view name, std::byte*& at) {
   const std::size_t bytes = RecordBytes(name);
   if (bytes > t.BlockRoom) {
     if (!t.Blocks.empty()) t.BlockFill.push_back(kBlockBytes - t.BlockRoom);
-    std::byte* const block = NewBlock(s);
-    t.Blocks.push_back(block);
+    t.Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
     t.BlockRoom = kBlockBytes;
   }
   const std::size_t offset = kBlockBytes - t.BlockRoom;
-  at = t.Blocks.back() + offset;
+  at = t.Blocks.back().get() + offset;
   t.BlockRoom -= bytes;
   return static_cast<std::uint32_t>(((t.Blocks.size() - 1) << kBlockShift) + offset / 8 + 1);
 }
@@ -229,10 +196,10 @@ bool InsertSymbol(TAsmState& s) {
   TSymbolTable& t = s.Symbols;
   const std::string_view name = s.NewSymbol.Name;
   try {
-    if (2 * (t.Count + 1) > t.SlotCount) Grow(s);
+    if (2 * (t.Count + 1) > t.SlotCount) Grow(t);
     const TNewSymbol& n = s.NewSymbol;
     std::byte* at;
-    const std::uint32_t record = NewRecord(s, name, at);
+    const std::uint32_t record = NewRecord(t, name, at);
     TSymbol& sym =
         *new (at) TSymbol{t.Head, KeepName(t, name, at), n.Kind, n.ValueType, n.BitNo, n.IntValue, n.FloatValue};
     ++t.Count;
@@ -258,13 +225,6 @@ bool InsertSymbol(TAsmState& s) {
   const int len = static_cast<int>(name.size());
   if (len > s.MaxNameLen) s.MaxNameLen = len;
   return true;
-}
-
-void TBigFree::operator()(std::byte* at) const {
-  if (Aligned)
-    ::operator delete[](at, std::align_val_t{kLargePage});
-  else
-    delete[] at;
 }
 
 void DiscardSymbols(TAsmState& s) {

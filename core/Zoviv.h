@@ -54,10 +54,6 @@ class TAsmHost {
   /// Pass 2, after a correct line: its place (s.LineNo and s.IncludeDepth may already name the file
   /// an INCLUDE opened) and, in s, the data its listing line shows. For programs that show them.
   virtual void LineDone(const TAsmState& /*s*/, int /*lineNo*/, int /*includeDepth*/) {}
-  // Memory
-  /// `bytes` at `at`, aligned to 2 MiB, hold a table the core reads at random; a host may ask the
-  /// system for large pages there. The default does nothing.
-  virtual void AdviseRandomAccess(void* /*at*/, std::size_t /*bytes*/) {}
 };
 
 /// An INCLUDE name without the quotes that let it hold blanks.

@@ -1,6 +1,5 @@
 #include "FileHost.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -93,12 +92,6 @@ bool TFileHost::ReadLine(zoviv::TAsmState& s) {
 zoviv::TTextAhead TFileHost::TextAhead(const zoviv::TAsmState& s) const {
   const TSourceReader& file = stack_[s.IncludeDepth].File;
   return {file.Buffered(), file.BufferedOffset()};
-}
-
-void TFileHost::AdviseRandomAccess([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-  ::madvise(at, bytes, MADV_HUGEPAGE);  // only advice: without large pages the table works as well
-#endif
 }
 
 void TFileHost::RestartSource(zoviv::TAsmState& s) {

@@ -51,7 +51,6 @@ class TFileHost : public zoviv::TAsmHost {
 
   bool ReadLine(zoviv::TAsmState& s) override;
   zoviv::TTextAhead TextAhead(const zoviv::TAsmState& s) const override;
-  void AdviseRandomAccess(void* at, std::size_t bytes) override;
   void RestartSource(zoviv::TAsmState& s) override;
   bool OpenInclude(zoviv::TAsmState& s, std::string_view name, int lineNo) override;
   int CloseInclude(zoviv::TAsmState& s) override;

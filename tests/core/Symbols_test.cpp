@@ -56,7 +56,7 @@ TEST(Symbols, LargeTablesGiveTheSameOutputsWithAndWithoutLookingAhead) {
   EXPECT_EQ(plain.host.hex, ahead.host.hex);
   EXPECT_EQ(plain.host.list, ahead.host.list);
   EXPECT_GT(ahead.state.Ahead.Offset, 0u);  // it did look ahead
-  // The records fill more than one large page of blocks; every name is found with its value.
+  // The records fill several blocks; every name is found with its value.
   EXPECT_GT(ahead.state.Symbols.Blocks.size(), 8u);
   for (int i = 0; i < kNames; i += 7) {
     ASSERT_TRUE(FindSymbol(ahead.state, NameOf(i))) << NameOf(i);
