@@ -6,9 +6,9 @@
 
 namespace zoviv {
 
-/// After a line is read: scans the source a few lines ahead for the label (pass 1) or the names
-/// in the operands (pass 2) and asks for their index slots; in pass 2 also asks for the records of
-/// the names scanned two lines earlier. Each line is scanned once.
-void LookAhead(TAsmState& s, bool operands);
+/// Pass 2, after a line is read: scans the line four lines ahead for its first operand and asks
+/// for that name's index slot, and asks for the records of the names scanned two lines earlier.
+/// Each line is scanned once; only a large index is worth it (s.LookAheadFromSlots).
+void LookAhead(TAsmState& s);
 
 }  // namespace zoviv

@@ -153,7 +153,7 @@ bool RunLines(TAsmState& s, Pass pass) {
   if (Failed(s)) return false;
   while (s.Running) {
     if (!NextLine(s)) return !Failed(s);
-    LookAhead(s, pass == Pass::Two);
+    if (pass == Pass::Two) LookAhead(s);
     if (!ProcessLine(s, pass)) return false;
   }
   return true;
