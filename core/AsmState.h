@@ -80,8 +80,7 @@ struct TSymbolTable {
   std::vector<std::size_t> BlockFill;                ///< bytes used in each block but the newest
   std::size_t Count = 0;                             ///< symbols entered
   std::vector<std::unique_ptr<char[]>> LongNames;    ///< names too long to follow their record
-  std::unique_ptr<TSymbolSlot[]> Slots;              ///< the index: open addressing, at most half full
-  std::size_t SlotCount = 0;                         ///< its slots, a power of two
+  std::vector<TSymbolSlot> Slots;                    ///< open addressing, power-of-two size, at most half full
   std::size_t MissSlot = SIZE_MAX;                   ///< where the last name not found belongs (for its insertion)
   std::uint64_t MissHash = 0;                        ///< and that name's hash
   TSymbol* LastFound = nullptr;                      ///< the record found last (a BIT operand is often read twice)

@@ -9,7 +9,8 @@ namespace {
 // The slot is asked for four lines before the lookup and the record two lines before; a few lines
 // are enough for memory to answer (asking earlier measured no faster).
 constexpr int kLinesAhead = 4;
-constexpr int kRows = 3;
+// One row of names per line scanned; a row's records are asked for when it comes round again.
+constexpr int kRows = static_cast<int>(std::size(TLookAhead{}.Names));
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -48,7 +49,7 @@ void AskForOperand(TAsmState& s, std::string_view line) {
 
 void LookAhead(TAsmState& s) {
   TLookAhead& a = s.Ahead;
-  if (s.Symbols.SlotCount < s.LookAheadFromSlots) return;
+  if (s.Symbols.Slots.size() < s.LookAheadFromSlots) return;
   // The row scanned two lines ago: its slots have arrived.
   const int due = a.Row + 1 == kRows ? 0 : a.Row + 1;
   for (int n = 0; n < a.Count[due]; ++n) PrefetchRecord(s.Symbols, a.Names[due][n]);

@@ -57,7 +57,7 @@ std::size_t UnitAfter(const TSymbolTable& t, std::size_t unit, std::string_view 
 // The slot that holds `name`, or the free slot where it belongs. The tag spares the name's
 // comparison for all but the matching record.
 std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t hash) {
-  const std::size_t mask = t.SlotCount - 1;
+  const std::size_t mask = t.Slots.size() - 1;
   const std::uint32_t tag = TagOf(hash);
   for (std::size_t i = HomeOf(tag, mask);; i = (i + 1) & mask) {
     const TSymbolSlot& slot = t.Slots[i];
@@ -67,18 +67,15 @@ std::size_t SlotFor(const TSymbolTable& t, std::string_view name, std::uint64_t 
 }
 
 void Grow(TSymbolTable& t) {
-  const std::size_t count = t.SlotCount == 0 ? kFirstSlots : t.SlotCount * 2;
-  auto slots = std::make_unique<TSymbolSlot[]>(count);
-  const std::size_t mask = count - 1;
-  for (std::size_t n = 0; n < t.SlotCount; ++n) {
-    const TSymbolSlot& slot = t.Slots[n];
+  std::vector<TSymbolSlot> bigger(t.Slots.empty() ? kFirstSlots : t.Slots.size() * 2);
+  t.Slots.swap(bigger);
+  const std::size_t mask = t.Slots.size() - 1;
+  for (const TSymbolSlot& slot : bigger) {
     if (slot.Record == 0) continue;
     std::size_t i = HomeOf(slot.Tag, mask);
-    while (slots[i].Record != 0) i = (i + 1) & mask;  // the names differ: the first free slot is theirs
-    slots[i] = slot;
+    while (t.Slots[i].Record != 0) i = (i + 1) & mask;  // the names differ: the first free slot is theirs
+    t.Slots[i] = slot;
   }
-  t.Slots = std::move(slots);
-  t.SlotCount = count;
   t.MissSlot = SIZE_MAX;
 }
 
@@ -112,7 +109,7 @@ std::string_view KeepName(TSymbolTable& t, std::string_view name, std::byte* rec
 // The index slot that holds `name`, or null (then remembering where the name belongs, so that
 // inserting it next costs no second probe).
 const TSymbolSlot* IndexedSlot(TSymbolTable& t, std::string_view name) {
-  if (t.SlotCount == 0) return nullptr;
+  if (t.Slots.empty()) return nullptr;
   const std::uint64_t hash = HashName(name);
   const std::size_t i = SlotFor(t, name, hash);
   if (t.Slots[i].Record != 0) return &t.Slots[i];
@@ -170,16 +167,16 @@ bool FindDefinedSymbol(TAsmState& s, std::string_view name) {
 }
 
 TAheadName PrefetchSlot(const TSymbolTable& t, std::string_view name) {
-  if (t.SlotCount == 0) return {};
+  if (t.Slots.empty()) return {};
   const std::uint32_t tag = TagOf(HashName(name));
-  const auto home = static_cast<std::uint32_t>(HomeOf(tag, t.SlotCount - 1));
+  const auto home = static_cast<std::uint32_t>(HomeOf(tag, t.Slots.size() - 1));
   Prefetch(&t.Slots[home]);
   return {tag, home};
 }
 
 void PrefetchRecord(const TSymbolTable& t, const TAheadName& ahead) {
-  if (ahead.Tag == 0 || ahead.Home >= t.SlotCount) return;  // the index has grown since
-  const std::size_t mask = t.SlotCount - 1;
+  if (ahead.Tag == 0 || ahead.Home >= t.Slots.size()) return;  // the index has grown since
+  const std::size_t mask = t.Slots.size() - 1;
   // Most names sit in their home slot; a few steps of the probe cover the rest.
   for (std::size_t i = ahead.Home, step = 0; step < 4; i = (i + 1) & mask, ++step) {
     const TSymbolSlot slot = t.Slots[i];
@@ -196,7 +193,7 @@ bool InsertSymbol(TAsmState& s) {
   TSymbolTable& t = s.Symbols;
   const std::string_view name = s.NewSymbol.Name;
   try {
-    if (2 * (t.Count + 1) > t.SlotCount) Grow(t);
+    if (2 * (t.Count + 1) > t.Slots.size()) Grow(t);
     const TNewSymbol& n = s.NewSymbol;
     std::byte* at;
     const std::uint32_t record = NewRecord(t, name, at);
