@@ -64,12 +64,14 @@ struct TAheadName {
 
 /// Looking ahead in the source for the names of coming lines.
 struct TLookAhead {
-  std::uint64_t Offset = 0;  ///< file offset of the next line to scan
-  int Depth = -1;            ///< include level of the file scanned
-  int Lines = 0;             ///< lines scanned beyond the current one
-  TAheadName Names[3][4];    ///< names asked for, a row per line scanned
-  int Count[3] = {};         ///< names in each row
-  int Row = 0;               ///< the row of the line scanned last
+  static constexpr int kBatch = 8;          ///< lines scanned at a time
+  static constexpr int kRows = 3 * kBatch;  ///< lines scanned beyond the current one at most
+  std::uint64_t Offset = 0;                 ///< file offset of the next line to scan
+  int Depth = -1;                           ///< include level of the file scanned
+  int Lines = 0;                            ///< lines scanned beyond the current one
+  std::uint64_t Scanned = 0;                ///< lines scanned since the last jump (row = this % kRows)
+  TAheadName Names[kRows][4];               ///< names asked for, a row per line scanned
+  int Count[kRows] = {};                    ///< names in each row
 };
 
 /// The symbol table: a newest-first list (the order of the symbol list) with a compact hash index.

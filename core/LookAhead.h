@@ -6,8 +6,8 @@
 
 namespace zoviv {
 
-/// Pass 2, after a line is read: scans the line four lines ahead for its first operand and asks
-/// for that name's index slot, and asks for the records of the names scanned two lines earlier.
+/// Pass 2, after a line is read: now and then scans a batch of coming lines for their first
+/// operands and asks for those names' index slots, and for the records of the batch before.
 /// Each line is scanned once; only a large index is worth it (s.LookAheadFromSlots).
 void LookAhead(TAsmState& s);
 
