@@ -83,15 +83,25 @@ TEST(Symbols, DefinitionsOutOfTheirOrderAreStillFound) {
 
 // Looking ahead reads the host's text raw: odd lines must neither stop it nor mislead it.
 TEST(Symbols, LookingAheadToleratesAnyText) {
-  const char* sources[] = {
+  // Lines are scanned in batches: a long include file in the middle of a long file makes the
+  // reading jump away from the lines scanned and back between two batches.
+  std::string jumps = "a: EQU 1\n";
+  for (int i = 0; i < 60; ++i) jumps += i == 25 ? "\tINCLUDE long.pic\n" : "\tmovlw a\n";
+  std::string longInclude = "d: EQU 3\n";
+  for (int i = 0; i < 45; ++i) longInclude += "\tmovlw d\n";
+  const std::string sources[] = {
       "a: EQU 1\r\tmovlw a\rb:\r\tgoto b\r",  // CR alone
       "a: EQU 1\n\tmovlw 'a\n",               // unclosed string: the line fails
       "x\n\n\n:\n;;\n\t'\n\"\n",              // no statement at all
       "a: EQU 1\n\tINCLUDE inc.pic\n\tmovlw a\n\tmovlw c\n",
+      jumps,
   };
-  for (const char* source : sources) {
+  for (const std::string& source : sources) {
     AsmRun plain, ahead;
-    for (AsmRun* run : {&plain, &ahead}) run->host.AddFile("inc.pic", "c: EQU 2\n\tmovlw c\n\tmovlw a");
+    for (AsmRun* run : {&plain, &ahead}) {
+      run->host.AddFile("inc.pic", "c: EQU 2\n\tmovlw c\n\tmovlw a");
+      run->host.AddFile("long.pic", longInclude);
+    }
     RunWith(plain, source, SIZE_MAX);
     RunWith(ahead, source, 0);
     EXPECT_EQ(plain.ok, ahead.ok) << source;
