@@ -230,8 +230,7 @@ TValue Factor(TAsmState& s) {
     }
     return v;
   }
-  if ((first >= '0' && first <= '9') || ((first == 'B' || first == 'b') && PeekChar(s) == '\''))
-    return ReadNumber(s, v), v;
+  if (IsDigit(first) || ((first == 'B' || first == 'b') && PeekChar(s) == '\'')) return ReadNumber(s, v), v;
   if (const Fn fn = FunctionOf(s); fn != Fn::None) return Function(s, fn);
   return SymbolValue(s);
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr int kBatch = TLookAhead::kBatch;
 constexpr int kRows = TLookAhead::kRows;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t SkipBlanks(std::string_view line, std::size_t i) {
   while (i < line.size() && IsBlank(line[i])) ++i;
   return i;
@@ -71,7 +69,6 @@ void LookAhead(TAsmState& s) {
   } else if (a.Lines > 0) {
     --a.Lines;  // the line just read was scanned before
   }
-  if (a.Lines > 2 * kBatch) return;
   // The batch scanned last time: its slots have arrived.
   for (int d = kBatch + 1; d <= a.Lines; ++d) {
     const int row = RowAt(a, d);

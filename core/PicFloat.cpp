@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "HexText.h"
+#include "Scanner.h"
 
 namespace zoviv {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 constexpr int kExpBias = 894;  // IEEE bias 1023 less the format's 129
 constexpr int kDroppedBits = 5;
 constexpr int kExponentCap = 100000;  // far beyond any double; keeps the running value from overflowing
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scans the digits at `pos`; returns how many there were.
 std::size_t SkipDigits(std::string_view text, std::size_t& pos) {

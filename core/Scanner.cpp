@@ -26,7 +26,7 @@ bool ConvertHex(std::string_view digits, std::uint32_t& out) {
   out = 0;
   for (char c : digits) {
     int d;
-    if (c >= '0' && c <= '9')
+    if (IsDigit(c))
       d = c - '0';
     else if (c >= 'A' && c <= 'F')
       d = c - 'A' + 10;
@@ -56,7 +56,7 @@ bool ConvertFloat(std::string_view text, double& out) {
   std::size_t i = 0;
   auto digits = [&] {
     const std::size_t from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
     return i - from;
   };
   if (digits() == 0 || i >= text.size() || text[i] != '.') return false;

@@ -13,6 +13,9 @@ namespace zoviv {
 /// True for the characters below 21h.
 inline bool IsBlank(char c) { return static_cast<unsigned char>(c) < 0x21; }
 
+/// True for 0-9.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 namespace detail {
 inline constexpr std::uint8_t kStart = 1, kCont = 2;
 
