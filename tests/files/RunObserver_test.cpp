@@ -41,16 +41,21 @@ struct TLog : TRunObserver {
   }
 };
 
+// Assembles main.pic in `dir` with `log` as the observer; true when the run succeeded.
+bool RunObserved(const test::TTempDir& dir, TLog& log) {
+  TQuiet quiet;
+  TRunOptions options;
+  options.Observer = &log;
+  return RunAssembly(NamesForSource(dir.Path("main.pic")), options, quiet).Success();
+}
+
 TEST(RunObserver, ToldFilesLinesAndSymbols) {
   test::TTempDir dir;
   dir.Write("main.pic",
             "x: EQU 2.5\n SEG RAM\nr: DS 2\nb: BIT r,3\n SEG CODE\nstart: movlw 5\n INCLUDE inc.inc\n DATA 1,2,3\n");
   dir.Write("inc.inc", "sub: nop\n");
   TLog log;
-  TQuiet quiet;
-  TRunOptions options;
-  options.Observer = &log;
-  ASSERT_TRUE(RunAssembly(NamesForSource(dir.Path("main.pic")), options, quiet).Success());
+  ASSERT_TRUE(RunObserved(dir, log));
   EXPECT_EQ(log.files, (std::vector<std::string>{"0 main.pic", "1 inc.inc"}));
   EXPECT_EQ(log.lines, (std::vector<std::string>{
                            "0:1 2 0000 =3.0f x",  // a float constant, rounded as the symbol list shows it
@@ -71,10 +76,7 @@ TEST(RunObserver, FailedRunTellsNoSymbols) {
   test::TTempDir dir;
   dir.Write("main.pic", " nop\n goto\n");
   TLog log;
-  TQuiet quiet;
-  TRunOptions options;
-  options.Observer = &log;
-  EXPECT_FALSE(RunAssembly(NamesForSource(dir.Path("main.pic")), options, quiet).Success());
+  EXPECT_FALSE(RunObserved(dir, log));
   EXPECT_EQ(log.lines, (std::vector<std::string>{"0:1 1 0000 0000"}));
   EXPECT_TRUE(log.symbols.empty());
 }
